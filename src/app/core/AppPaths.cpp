@@ -1,0 +1,50 @@
+#include "core/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+
+namespace {
+QString envOr(const char* name, const QString& fallback)
+{
+    const QByteArray v = qgetenv(name);
+    return v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
+}
+
+QString productFolderIn(const QString& root)
+{
+    return root + QLatin1Char('/') + AppPaths::kMakerFolder + QLatin1Char('/') + AppPaths::kProductFolder;
+}
+} // namespace
+
+QString AppPaths::dataHome()
+{
+    return envOr("XDG_DATA_HOME", QDir::homePath() + QStringLiteral("/.local/share"));
+}
+
+QString AppPaths::configHome()
+{
+    return envOr("XDG_CONFIG_HOME", QDir::homePath() + QStringLiteral("/.config"));
+}
+
+QString AppPaths::cacheHome()
+{
+    return envOr("XDG_CACHE_HOME", QDir::homePath() + QStringLiteral("/.cache"));
+}
+
+QString AppPaths::programDataRoot()
+{
+    return envOr("QUENDUVAR_PROGRAMDATA_DIR", QStringLiteral("/etc"));
+}
+
+QString AppPaths::applicationSupportDir() { return productFolderIn(dataHome()); }
+QString AppPaths::roamingDir() { return productFolderIn(configHome()); }
+QString AppPaths::cacheDir() { return productFolderIn(cacheHome()); }
+QString AppPaths::programDataDir() { return productFolderIn(programDataRoot()); }
+
+QString AppPaths::programDir()
+{
+    if (QCoreApplication::instance() == nullptr) {
+        return {};
+    }
+    return QCoreApplication::applicationDirPath();
+}

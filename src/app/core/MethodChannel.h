@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/Json.h"
+
+#include <QCoroTask>
+#include <QHash>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// An in-process method channel between the program and the module: a name, a
+// handler on the answering side, and calls by method name with a JSON argument.
+// A handler answers a value or throws MethodChannelError; a method nobody handles
+// answers MethodChannelError with code "notImplemented".
+class MethodChannelError : public std::runtime_error {
+public:
+    MethodChannelError(QString code, QString message, Json details = nullptr)
+        : std::runtime_error(code.toStdString()), m_code(std::move(code)), m_message(std::move(message)),
+          m_details(std::move(details)) {}
+    const QString& code() const { return m_code; }
+    const QString& message() const { return m_message; }
+    const Json& details() const { return m_details; }
+
+private:
+    QString m_code;
+    QString m_message;
+    Json m_details;
+};
+
+class MethodChannel {
+public:
+    using Handler = std::function<QCoro::Task<Json>(const QString& method, const Json& arguments)>;
+
+    explicit MethodChannel(QString name) : m_name(std::move(name)) {}
+
+    const QString& name() const { return m_name; }
+    void setMethodCallHandler(Handler handler) { m_handler = std::move(handler); }
+    bool hasHandler() const { return static_cast<bool>(m_handler); }
+
+    QCoro::Task<Json> invokeMethod(QString method, Json arguments = nullptr);
+
+private:
+    QString m_name;
+    Handler m_handler;
+};
+
+// The set of channels the program opens for the module, by name.
+class MethodChannelHub {
+public:
+    static inline const QString kApplication = QStringLiteral("net.quenduvar.sorvane/application");
+    static inline const QString kSplash = QStringLiteral("net.quenduvar.atelion/splash");
+    static inline const QString kScreenLock = QStringLiteral("net.quenduvar.sorvane/screen_lock");
+    static inline const QString kWindowsAuth = QStringLiteral("net.quenduvar.sorvane/windows_auth");
+
+    // The channel of that name, created on first use.
+    MethodChannel& channel(const QString& name);
+
+private:
+    QHash<QString, std::shared_ptr<MethodChannel>> m_channels;
+};

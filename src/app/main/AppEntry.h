@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QStringList>
+
+class QWidget;
+class MethodChannelHub;
+
+// What the program hands the module: the host window the module draws into and
+// the method channels between the two.
+struct HostContext {
+    QWidget* hostWindow = nullptr;
+    MethodChannelHub* channels = nullptr;
+};
+
+// The module's entry point, called once by the program with the process
+// arguments (without the program name).
+void appEntry(const QStringList& arguments, HostContext& host);
