@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/Completer.h"
+
+#include <QTimer>
+
+#include <optional>
+
+// Waits for a task for at most timeoutMs. The answer is none when the time runs
+// out first; the task itself is not stopped and its late result is dropped.
+template <typename T>
+QCoro::Task<std::optional<T>> withTimeLimit(QCoro::Task<T> task, int timeoutMs)
+{
+    Completer<std::optional<T>> outcome;
+    auto runner = [](QCoro::Task<T> inner, Completer<std::optional<T>> done) -> QCoro::Task<> {
+        try {
+            done.complete(std::optional<T>(co_await std::move(inner)));
+        } catch (...) {
+            done.completeError(std::current_exception());
+        }
+    };
+    runner(std::move(task), outcome); // runs on by itself; the completer keeps the result
+    QTimer::singleShot(timeoutMs, QCoreApplication::instance(),
+                       [outcome]() mutable { outcome.complete(std::nullopt); });
+    co_return co_await outcome.future();
+}

@@ -1,0 +1,7 @@
+#include "http/HttpTimeLimits.h"
+
+HttpTimeLimits& HttpTimeLimits::current()
+{
+    static HttpTimeLimits limits;
+    return limits;
+}
