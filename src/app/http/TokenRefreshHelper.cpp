@@ -1,0 +1,329 @@
+#include "http/TokenRefreshHelper.h"
+
+#include "core/Clock.h"
+#include "core/LogHelper.h"
+#include "http/HttpClient.h"
+#include "http/HttpClientFactory.h"
+#include "http/HttpTimeLimits.h"
+#include "http/LogRedaction.h"
+
+namespace {
+const QString kAccountPrefix = QStringLiteral("quenduvar_account.");
+
+QString setting(const QString& name, const QString& fallback = {})
+{
+    HttpHost* host = HttpPorts::host();
+    if (!host) {
+        throw std::runtime_error("RefHolder not initialized");
+    }
+    const QString value = host->environmentVariable(name);
+    return value.isEmpty() ? fallback : value;
+}
+
+QString memberText(const Json& record, const char* name)
+{
+    auto it = record.find(name);
+    return it != record.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : QString();
+}
+
+bool hasText(const Json& record, const char* name)
+{
+    auto it = record.find(name);
+    return it != record.end() && it->is_string() && !it->get<std::string>().empty();
+}
+
+QByteArray formEncode(const QList<QPair<QString, QString>>& fields)
+{
+    QByteArray out;
+    for (const auto& [name, value] : fields) {
+        if (!out.isEmpty()) {
+            out += '&';
+        }
+        out += QUrl::toPercentEncoding(name) + '=' + QUrl::toPercentEncoding(value);
+    }
+    return out;
+}
+
+// The form of the identity service's refresh-token grant.
+QList<QPair<QString, QString>> identityForm(const Json& record)
+{
+    QList<QPair<QString, QString>> form;
+    form.append({QStringLiteral("grant_type"), QStringLiteral("refresh_token")});
+    form.append({QStringLiteral("refresh_token"), memberText(record, "refreshToken")});
+    form.append({QStringLiteral("client_id"), setting(QStringLiteral("oidc_client_id"))});
+    return form;
+}
+
+std::shared_ptr<HttpClient> plainIdentityClient()
+{
+    HttpClientOptions options;
+    options.connectTimeoutMs = HttpTimeLimits::current().connectMs;
+    options.receiveTimeoutMs = HttpTimeLimits::current().cloudReceiveMs;
+    options.validateStatus = &HttpClient::acceptAll;
+    return HttpClient::create(options);
+}
+} // namespace
+
+TokenRefreshHelper::TokenRefreshHelper(std::shared_ptr<TokenRecordStore> tokenStorage)
+    : m_tokenStorage(std::move(tokenStorage))
+{
+}
+
+std::optional<QUrl> TokenRefreshHelper::cleanUrl(const QString& base, const QString& path)
+{
+    QString text = base;
+    if (!text.endsWith('/')) {
+        text += '/';
+    }
+    text += path;
+    const QUrl url(text, QUrl::TolerantMode);
+    if (!url.isValid()) {
+        return std::nullopt;
+    }
+    return url;
+}
+
+QCoro::Task<bool> TokenRefreshHelper::refreshTokenForApplication(QString key)
+{
+    try {
+        HttpRegistry* registry = HttpPorts::registry();
+        if (key.startsWith(kAccountPrefix)) {
+            const QString id = key.mid(kAccountPrefix.size());
+            std::optional<AccountInfo> account;
+            try {
+                if (registry) {
+                    account = co_await registry->quenduvarAccount(id);
+                }
+            } catch (const std::exception& e) {
+                LogHelper::writeAdvanced(QStringLiteral("TokenRefreshHelper._getQuenduvarAccount - Exception: ")
+                                         + QString::fromUtf8(e.what()));
+            }
+            if (!account) {
+                LogHelper::writeInLog(
+                    QStringLiteral("TokenRefreshHelper.refreshTokenForApplication - Quenduvar Account not found: ") + id);
+                co_return false;
+            }
+            co_return co_await refreshQuenduvarAccountToken(*account);
+        }
+
+        bool isNumber = false;
+        const qlonglong number = key.toLongLong(&isNumber);
+        const QString id = isNumber ? QString::number(number) : key;
+        std::optional<CloudAppInfo> cloud;
+        try {
+            if (registry) {
+                cloud = co_await registry->businessApplication(id);
+            }
+        } catch (...) {
+        }
+        if (cloud && cloud->id == id) {
+            co_return co_await refreshBusinessToken(*cloud);
+        }
+        std::optional<ServerAppInfo> server;
+        try {
+            if (registry) {
+                server = co_await registry->ostrelApplication(id);
+            }
+        } catch (...) {
+        }
+        if (server && server->id == id) {
+            co_return co_await refreshOstrelToken(*server);
+        }
+        LogHelper::writeInLog(QStringLiteral("TokenRefreshHelper.refreshTokenForApplication - No application found for id: ")
+                              + key);
+        co_return false;
+    } catch (const std::exception& e) {
+        LogHelper::writeAdvanced(QStringLiteral("TokenRefreshHelper.refreshTokenForApplication - Exception: ")
+                                 + QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> TokenRefreshHelper::singleFlight(QString key, Kind kind, std::function<QCoro::Task<bool>()> refresh)
+{
+    try {
+        co_return co_await m_inFlight.run(key, std::move(refresh));
+    } catch (const std::exception& e) {
+        const QString name = kind == Kind::Account    ? QStringLiteral("refreshQuenduvarAccountToken")
+                             : kind == Kind::Business ? QStringLiteral("refreshBusinessToken")
+                                                      : QStringLiteral("refreshOstrelToken");
+        LogHelper::writeAdvanced(QStringLiteral("TokenRefreshHelper.") + name + QStringLiteral(" - Exception: ")
+                                 + QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> TokenRefreshHelper::refreshQuenduvarAccountToken(AccountInfo account)
+{
+    co_return co_await singleFlight(account.tokenStorageKey(), Kind::Account,
+                                    [this, account]() { return performQuenduvarAccountRefresh(account); });
+}
+
+QCoro::Task<bool> TokenRefreshHelper::refreshBusinessToken(CloudAppInfo application)
+{
+    if (application.id.isEmpty()) {
+        LogHelper::writeInLog(QStringLiteral("TokenRefreshHelper.refreshBusinessToken - app.id is null"));
+        co_return false;
+    }
+    co_return co_await singleFlight(application.id, Kind::Business,
+                                    [this, application]() { return performBusinessRefresh(application); });
+}
+
+QCoro::Task<bool> TokenRefreshHelper::refreshOstrelToken(ServerAppInfo application)
+{
+    if (application.id.isEmpty()) {
+        LogHelper::writeInLog(QStringLiteral("TokenRefreshHelper.refreshOstrelToken - app.id is null"));
+        co_return false;
+    }
+    co_return co_await singleFlight(application.id, Kind::Ostrel,
+                                    [this, application]() { return performOstrelRefresh(application); });
+}
+
+QCoro::Task<bool> TokenRefreshHelper::performQuenduvarAccountRefresh(AccountInfo account)
+{
+    const QString prefix = QStringLiteral("TokenRefreshHelper._performQuenduvarAccountRefresh");
+    const QString subject = account.email;
+    try {
+        const std::optional<Json> record = co_await m_tokenStorage->getTokens(account.tokenStorageKey());
+        if (!record) {
+            LogHelper::writeInLog(prefix + QStringLiteral(" - No tokens found for ") + subject);
+            co_return false;
+        }
+        if (!hasText(*record, "refreshToken")) {
+            LogHelper::writeInLog(prefix + QStringLiteral(" - No refresh token for ") + subject);
+            co_return false;
+        }
+        try {
+            const QString debug = memberText(*record, "debugRefreshTokenExpiry");
+            const QDateTime expiry = QDateTime::fromString(debug, Qt::ISODateWithMs);
+            if (!debug.isEmpty() && expiry.isValid() && expiry.toMSecsSinceEpoch() < Clock::instance().nowMs()) {
+                LogHelper::writeInLog(prefix + QStringLiteral(" - Refresh token expired (debug mode) for ") + subject);
+                co_return false;
+            }
+        } catch (...) {
+        }
+        const QUrl endpoint(QStringLiteral("https://") + setting(QStringLiteral("oidc_url")) + QStringLiteral("/auth/token"));
+        LogHelper::writeInLog(prefix + QStringLiteral(" - Refreshing token for ") + subject + QStringLiteral(" via ")
+                              + endpoint.toString());
+        const QList<QPair<QString, QString>> form = identityForm(*record);
+        co_return co_await postRefresh(prefix, subject, Kind::Account, account.tokenStorageKey(), *record,
+                                       plainIdentityClient(), endpoint, form);
+    } catch (const std::exception& e) {
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> TokenRefreshHelper::performBusinessRefresh(CloudAppInfo application)
+{
+    const QString prefix = QStringLiteral("TokenRefreshHelper._performBusinessRefresh");
+    const QString subject = QStringLiteral("app ") + application.id;
+    try {
+        const std::optional<Json> record = co_await m_tokenStorage->getTokens(application.id);
+        if (!record) {
+            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No tokens found for ") + subject);
+            co_return false;
+        }
+        if (!hasText(*record, "refreshToken")) {
+            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No refresh token found for ") + subject);
+            co_return false;
+        }
+        const QUrl endpoint(QStringLiteral("https://") + setting(QStringLiteral("oidc_url")) + QStringLiteral("/auth/token"));
+        const QList<QPair<QString, QString>> form = identityForm(*record);
+        co_return co_await postRefresh(prefix, subject, Kind::Business, application.id, *record, plainIdentityClient(),
+                                       endpoint, form);
+    } catch (const std::exception& e) {
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> TokenRefreshHelper::performOstrelRefresh(ServerAppInfo application)
+{
+    const QString prefix = QStringLiteral("TokenRefreshHelper._performOstrelRefresh");
+    const QString subject = QStringLiteral("app ") + application.id;
+    try {
+        const std::optional<Json> record = co_await m_tokenStorage->getTokens(application.id);
+        if (!record) {
+            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No tokens found for ") + subject);
+            co_return false;
+        }
+        if (!hasText(*record, "refreshToken")) {
+            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No refresh token found for ") + subject);
+            co_return false;
+        }
+        const std::optional<QUrl> endpoint =
+            cleanUrl(application.accessUri, setting(QStringLiteral("ostrel_token_url"), QStringLiteral("api/connect/token")));
+        if (!endpoint || endpoint->scheme().isEmpty() || endpoint->host().isEmpty()) {
+            LogHelper::writeInLog(prefix + QStringLiteral(" - Invalid token endpoint for ") + subject);
+            co_return false;
+        }
+        QList<QPair<QString, QString>> form;
+        form.append({QStringLiteral("grant_type"), QStringLiteral("refresh_token")});
+        form.append({QStringLiteral("refresh_token"), memberText(*record, "refreshToken")});
+        form.append({QStringLiteral("client_id"), QStringLiteral("atelion")});
+        form.append({QStringLiteral("clientVersion"), application.serverVersion});
+        form.append({QStringLiteral("clientApp"), QStringLiteral("Atelion")});
+        form.append({QStringLiteral("platform"), QStringLiteral("Default")});
+        form.append({QStringLiteral("scope"), setting(QStringLiteral("ostrel_scopes"), QStringLiteral("openid offline_access"))});
+        co_return co_await postRefresh(
+            prefix, subject, Kind::Ostrel, application.id, *record, HttpClientFactory::createUnauthenticatedOstrelClient(),
+            *endpoint, form);
+    } catch (const std::exception& e) {
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
+    }
+    co_return false;
+}
+
+QCoro::Task<bool> TokenRefreshHelper::postRefresh(const QString& prefix, const QString& subject, Kind kind,
+                                                  const QString& key, Json record, std::shared_ptr<HttpClient> client,
+                                                  QUrl endpoint, QList<QPair<QString, QString>> form)
+{
+    HttpRequest request;
+    request.method = "POST";
+    request.url = endpoint.toString();
+    request.headers.set(QStringLiteral("Accept"), QStringLiteral("application/json"));
+    request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded"));
+    request.body = formEncode(form);
+    HttpOutcome outcome = co_await client->send(request);
+    if (!outcome.ok()) {
+        throw std::runtime_error(outcome.error->toString().toStdString());
+    }
+    const HttpResponse& response = *outcome.response;
+    if (response.status != 200 || response.body.isEmpty()) {
+        // A refused refresh leaves the stored record as it was.
+        LogHelper::writeInLog(prefix + QStringLiteral(" - Refresh failed with status ")
+                              + QString::number(response.status.value_or(0)) + QStringLiteral(" for ") + subject
+                              + QStringLiteral(": ")
+                              + (response.body.isEmpty() ? QStringLiteral("no body") : bodyForLog(response.body)));
+        co_return false;
+    }
+    const Json answer = Json::parse(response.body.toStdString());
+    if (!answer.is_object() || !answer.contains("access_token") || !answer["access_token"].is_string()) {
+        LogHelper::writeInLog(prefix + QStringLiteral(" - Response missing access_token for ") + subject);
+        co_return false;
+    }
+    Json next = record;
+    next["accessToken"] = answer["access_token"];
+    if (answer.contains("refresh_token") && answer["refresh_token"].is_string()) {
+        next["refreshToken"] = answer["refresh_token"];
+    }
+    if (answer.contains("id_token") && answer["id_token"].is_string()) {
+        next["idToken"] = answer["id_token"];
+    }
+    if (kind == Kind::Account) {
+        const QDateTime inOneHour = QDateTime::fromMSecsSinceEpoch(Clock::instance().nowMs() + 3'600'000).toLocalTime();
+        next["expiresAt"] = inOneHour.toString(Qt::ISODateWithMs).toStdString();
+        next.erase("debugAccessTokenExpiry");
+        next.erase("debugRefreshTokenExpiry");
+    }
+    co_await m_tokenStorage->saveTokens(key, next);
+    if (kind == Kind::Account) {
+        if (HttpRegistry* registry = HttpPorts::registry()) {
+            co_await registry->setAccountLastAuthenticated(key.mid(kAccountPrefix.size()),
+                                                           Clock::instance().nowUtc().toString(Qt::ISODateWithMs));
+        }
+        LogHelper::writeInLog(prefix + QStringLiteral(" - Token refreshed successfully for ") + subject);
+    }
+    co_return true;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "core/SingleFlight.h"
+#include "http/HttpPorts.h"
+
+class HttpClient;
+
+// Renews access tokens with the OAuth refresh-token grant and stores the new
+// tokens back into the token record. One refresh per record at a time within
+// one helper; the answer is a plain yes or no, never an exception.
+class TokenRefreshHelper {
+public:
+    explicit TokenRefreshHelper(std::shared_ptr<TokenRecordStore> tokenStorage);
+    virtual ~TokenRefreshHelper() = default;
+
+    virtual QCoro::Task<bool> refreshTokenForApplication(QString key);
+    QCoro::Task<bool> refreshQuenduvarAccountToken(AccountInfo account);
+    QCoro::Task<bool> refreshBusinessToken(CloudAppInfo application);
+    QCoro::Task<bool> refreshOstrelToken(ServerAppInfo application);
+
+    // The server's token endpoint: the access address with one "/" and the path.
+    static std::optional<QUrl> cleanUrl(const QString& base, const QString& path);
+
+private:
+    enum class Kind { Account, Business, Ostrel };
+    QCoro::Task<bool> singleFlight(QString key, Kind kind, std::function<QCoro::Task<bool>()> refresh);
+    QCoro::Task<bool> performQuenduvarAccountRefresh(AccountInfo account);
+    QCoro::Task<bool> performBusinessRefresh(CloudAppInfo application);
+    QCoro::Task<bool> performOstrelRefresh(ServerAppInfo application);
+    // Posts the grant and stores the new record; shared by the three kinds.
+    QCoro::Task<bool> postRefresh(const QString& prefix, const QString& subject, Kind kind, const QString& key,
+                                  Json record, std::shared_ptr<HttpClient> client, QUrl endpoint,
+                                  QList<QPair<QString, QString>> form);
+
+    std::shared_ptr<TokenRecordStore> m_tokenStorage;
+    SingleFlight<QString, bool> m_inFlight;
+};
