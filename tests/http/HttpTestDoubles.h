@@ -20,7 +20,8 @@ public:
         if (it == records.end()) {
             co_return std::nullopt;
         }
-        co_return it.value();
+        Json copy = it.value();
+        co_return copy;
     }
     QCoro::Task<> saveTokens(const QString& key, const Json& record) override
     {
@@ -64,7 +65,8 @@ public:
             }
         }
         if (!id && !servers.isEmpty()) {
-            co_return servers.first();
+            ServerAppInfo first = servers.first();
+            co_return first;
         }
         co_return std::nullopt;
     }
@@ -78,7 +80,11 @@ public:
         }
         co_return std::nullopt;
     }
-    QCoro::Task<QList<CloudAppInfo>> allBusinessApplications() override { co_return clouds; }
+    QCoro::Task<QList<CloudAppInfo>> allBusinessApplications() override
+    {
+        QList<CloudAppInfo> copy = clouds;
+        co_return copy;
+    }
     QCoro::Task<std::optional<AccountInfo>> quenduvarAccount(const QString& id) override
     {
         for (const auto& a : accounts) {
@@ -98,7 +104,10 @@ public:
         if (!selectedId) {
             co_return std::nullopt;
         }
-        co_return SelectedApplicationContext{*selectedId, selectedType};
+        SelectedApplicationContext context;
+        context.id = *selectedId;
+        context.type = selectedType;
+        co_return context;
     }
 };
 

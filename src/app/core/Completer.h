@@ -25,8 +25,10 @@ class Completer {
         std::vector<std::coroutine_handle<>> waiters;
     };
 
+    // Holds a plain pointer: the waiting coroutine keeps the state alive, and
+    // g++ 12 mishandles class temporaries with owning members in co_await.
     struct Awaiter {
-        std::shared_ptr<State> state;
+        State* state;
         bool await_ready() const noexcept { return state->done; }
         void await_suspend(std::coroutine_handle<> h) { state->waiters.push_back(h); }
         void await_resume() const noexcept {}
@@ -75,12 +77,14 @@ public:
     QCoro::Task<T> future() const
     {
         auto state = m_state;
-        co_await Awaiter{state};
+        co_await Awaiter{state.get()};
         if (state->error) {
             std::rethrow_exception(state->error);
         }
         if constexpr (!std::is_void_v<T>) {
-            co_return *state->value;
+            // A copy per waiter: co_return of an lvalue would move it out.
+            T copy = *state->value;
+            co_return copy;
         }
     }
 

@@ -14,7 +14,8 @@ QCoro::Task<std::optional<T>> withTimeLimit(QCoro::Task<T> task, int timeoutMs)
     Completer<std::optional<T>> outcome;
     auto runner = [](QCoro::Task<T> inner, Completer<std::optional<T>> done) -> QCoro::Task<> {
         try {
-            done.complete(std::optional<T>(co_await std::move(inner)));
+            T value = co_await std::move(inner);
+            done.complete(std::optional<T>(std::move(value)));
         } catch (...) {
             done.completeError(std::current_exception());
         }

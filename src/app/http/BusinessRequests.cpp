@@ -105,7 +105,8 @@ QCoro::Task<std::shared_ptr<HttpClient>> BusinessRequests::getHttpClient(std::op
     }
     auto it = g_httpClients.find(app->id);
     if (it != g_httpClients.end()) {
-        co_return it.value();
+        std::shared_ptr<HttpClient> cached = it.value(); // a copy: co_return moves from lvalues
+        co_return cached;
     }
     auto tokens = HttpPorts::newTokenStore();
     auto client = HttpClientFactory::createBusinessClient(*app, tokens, std::make_shared<TokenRefreshHelper>(tokens));
@@ -263,7 +264,8 @@ QCoro::Task<QString> BusinessRequests::getAccessToken()
     if (!app) {
         co_return QString();
     }
-    const std::optional<Json> record = co_await HttpPorts::newTokenStore()->getTokens(app->id);
+    const std::shared_ptr<TokenRecordStore> tokens = HttpPorts::newTokenStore();
+    const std::optional<Json> record = co_await tokens->getTokens(app->id);
     if (record && record->contains("accessToken") && (*record)["accessToken"].is_string()) {
         co_return QString::fromStdString((*record)["accessToken"].get<std::string>());
     }

@@ -192,14 +192,16 @@ QCoro::Task<> CertificateTrustStore::trustAndRemember(QString host, QSslCertific
     const QString thumbprint = thumbprintOf(certificate);
     QStringList* list = thumbprintsOf(host);
     if (!list) {
-        g_persisted.append({host, {}});
+        g_persisted.append(QPair<QString, QStringList>(host, QStringList()));
         list = &g_persisted.last().second;
     }
     if (!list->contains(thumbprint)) {
         list->append(thumbprint);
     }
     g_metadata.removeIf([&](const TrustedCertificate& c) { return c.host == host && c.thumbprint == thumbprint; });
-    TrustedCertificate described{host, thumbprint, {}, {}, std::nullopt};
+    TrustedCertificate described;
+    described.host = host;
+    described.thumbprint = thumbprint;
     described.subject = distinguishedName(certificate, true);
     described.issuer = distinguishedName(certificate, false);
     if (certificate.expiryDate().isValid()) {
@@ -235,7 +237,8 @@ QCoro::Task<> CertificateTrustStore::clearAll()
         TrustPreferences* prefs = HttpPorts::trustPreferences();
         if (prefs) {
             for (const QString& host : hosts) {
-                co_await prefs->remove(kPrefix + host);
+                const QString key = kPrefix + host;
+                co_await prefs->remove(key);
             }
             co_await prefs->remove(kIndexKey);
         }
@@ -275,10 +278,11 @@ QCoro::Task<> CertificateTrustStore::persistHost(QString host)
         }
         const QStringList* list = thumbprintsOf(host);
         const QString joined = list ? list->join(',') : QString();
+        const QString key = kPrefix + host;
         if (joined.isEmpty()) {
-            co_await prefs->remove(kPrefix + host);
+            co_await prefs->remove(key);
         } else {
-            co_await prefs->setString(kPrefix + host, joined);
+            co_await prefs->setString(key, joined);
         }
     } catch (const std::exception& e) {
         LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._persistHost - ") + QString::fromUtf8(e.what()));
@@ -296,7 +300,8 @@ QCoro::Task<> CertificateTrustStore::writeIndex()
         for (const auto& c : g_metadata) {
             array.push_back(c.toJson());
         }
-        co_await prefs->setString(kIndexKey, QString::fromStdString(array.dump()));
+        const QString text = QString::fromStdString(array.dump());
+        co_await prefs->setString(kIndexKey, text);
     } catch (const std::exception& e) {
         LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._writeIndex - ") + QString::fromUtf8(e.what()));
     }

@@ -61,7 +61,8 @@ QCoro::Task<std::shared_ptr<HttpClient>> OSTRELHttpRequests::getHttpClient(bool 
             // Look-up and caching follow each other without a waiting point.
             auto it = g_httpClients.find(app->id);
             if (it != g_httpClients.end()) {
-                co_return it.value();
+                std::shared_ptr<HttpClient> cached = it.value(); // a copy: co_return moves from lvalues
+                co_return cached;
             }
             auto tokens = HttpPorts::newTokenStore();
             auto client = HttpClientFactory::createOstrelClient(*app, tokens, std::make_shared<TokenRefreshHelper>(tokens));
@@ -128,8 +129,12 @@ QCoro::Task<std::optional<PlainResponse>> OSTRELHttpRequests::get(QString url, H
         co_return co_await performGet(url, headers, app, authenticated, cancelToken);
     }
     const QString key = inFlightKey(url, headers, app, authenticated);
-    co_return co_await g_inFlightGets.run(
-        key, [=]() { return performGet(url, headers, app, authenticated, nullptr); });
+    // Built outside the co_await expression: g++ 12 destroys class temporaries
+    // made there twice.
+    const std::function<QCoro::Task<std::optional<PlainResponse>>()> operation = [=]() {
+        return performGet(url, headers, app, authenticated, nullptr);
+    };
+    co_return co_await g_inFlightGets.run(key, operation);
 }
 
 QCoro::Task<std::optional<PlainResponse>> OSTRELHttpRequests::performGet(QString url, HttpHeaders headers,

@@ -76,7 +76,8 @@ QCoro::Task<InterceptorStep> PreAuthInterceptor::onResponse(HttpResponse& respon
     if (!sessions || !sessions->isChallengeResponse(response)) {
         co_return InterceptorStep::next();
     }
-    std::shared_ptr<PreAuthSession> session = co_await sessions->sessionFor(addressOf(response.request));
+    const QUrl address = addressOf(response.request);
+    std::shared_ptr<PreAuthSession> session = co_await sessions->sessionFor(address);
     if (!session) {
         co_return InterceptorStep::next();
     }

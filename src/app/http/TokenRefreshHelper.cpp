@@ -54,6 +54,20 @@ QList<QPair<QString, QString>> identityForm(const Json& record)
     return form;
 }
 
+// The server's refresh-token grant.
+QList<QPair<QString, QString>> ostrelForm(const Json& record, const ServerAppInfo& application)
+{
+    QList<QPair<QString, QString>> form;
+    form.append({QStringLiteral("grant_type"), QStringLiteral("refresh_token")});
+    form.append({QStringLiteral("refresh_token"), memberText(record, "refreshToken")});
+    form.append({QStringLiteral("client_id"), QStringLiteral("atelion")});
+    form.append({QStringLiteral("clientVersion"), application.serverVersion});
+    form.append({QStringLiteral("clientApp"), QStringLiteral("Atelion")});
+    form.append({QStringLiteral("platform"), QStringLiteral("Default")});
+    form.append({QStringLiteral("scope"), setting(QStringLiteral("ostrel_scopes"), QStringLiteral("openid offline_access"))});
+    return form;
+}
+
 std::shared_ptr<HttpClient> plainIdentityClient()
 {
     HttpClientOptions options;
@@ -155,8 +169,9 @@ QCoro::Task<bool> TokenRefreshHelper::singleFlight(QString key, Kind kind, std::
 
 QCoro::Task<bool> TokenRefreshHelper::refreshQuenduvarAccountToken(AccountInfo account)
 {
-    co_return co_await singleFlight(account.tokenStorageKey(), Kind::Account,
-                                    [this, account]() { return performQuenduvarAccountRefresh(account); });
+    const QString key = account.tokenStorageKey();
+    const std::function<QCoro::Task<bool>()> refresh = [this, account]() { return performQuenduvarAccountRefresh(account); };
+    co_return co_await singleFlight(key, Kind::Account, refresh);
 }
 
 QCoro::Task<bool> TokenRefreshHelper::refreshBusinessToken(CloudAppInfo application)
@@ -165,8 +180,8 @@ QCoro::Task<bool> TokenRefreshHelper::refreshBusinessToken(CloudAppInfo applicat
         LogHelper::writeInLog(QStringLiteral("TokenRefreshHelper.refreshBusinessToken - app.id is null"));
         co_return false;
     }
-    co_return co_await singleFlight(application.id, Kind::Business,
-                                    [this, application]() { return performBusinessRefresh(application); });
+    const std::function<QCoro::Task<bool>()> refresh = [this, application]() { return performBusinessRefresh(application); };
+    co_return co_await singleFlight(application.id, Kind::Business, refresh);
 }
 
 QCoro::Task<bool> TokenRefreshHelper::refreshOstrelToken(ServerAppInfo application)
@@ -175,8 +190,8 @@ QCoro::Task<bool> TokenRefreshHelper::refreshOstrelToken(ServerAppInfo applicati
         LogHelper::writeInLog(QStringLiteral("TokenRefreshHelper.refreshOstrelToken - app.id is null"));
         co_return false;
     }
-    co_return co_await singleFlight(application.id, Kind::Ostrel,
-                                    [this, application]() { return performOstrelRefresh(application); });
+    const std::function<QCoro::Task<bool>()> refresh = [this, application]() { return performOstrelRefresh(application); };
+    co_return co_await singleFlight(application.id, Kind::Ostrel, refresh);
 }
 
 QCoro::Task<bool> TokenRefreshHelper::performQuenduvarAccountRefresh(AccountInfo account)
@@ -184,7 +199,8 @@ QCoro::Task<bool> TokenRefreshHelper::performQuenduvarAccountRefresh(AccountInfo
     const QString prefix = QStringLiteral("TokenRefreshHelper._performQuenduvarAccountRefresh");
     const QString subject = account.email;
     try {
-        const std::optional<Json> record = co_await m_tokenStorage->getTokens(account.tokenStorageKey());
+        const QString key = account.tokenStorageKey();
+        const std::optional<Json> record = co_await m_tokenStorage->getTokens(key);
         if (!record) {
             LogHelper::writeInLog(prefix + QStringLiteral(" - No tokens found for ") + subject);
             co_return false;
@@ -205,9 +221,16 @@ QCoro::Task<bool> TokenRefreshHelper::performQuenduvarAccountRefresh(AccountInfo
         const QUrl endpoint(QStringLiteral("https://") + setting(QStringLiteral("oidc_url")) + QStringLiteral("/auth/token"));
         LogHelper::writeInLog(prefix + QStringLiteral(" - Refreshing token for ") + subject + QStringLiteral(" via ")
                               + endpoint.toString());
-        const QList<QPair<QString, QString>> form = identityForm(*record);
-        co_return co_await postRefresh(prefix, subject, Kind::Account, account.tokenStorageKey(), *record,
-                                       plainIdentityClient(), endpoint, form);
+        RefreshCall call;
+        call.prefix = prefix;
+        call.subject = subject;
+        call.kind = Kind::Account;
+        call.key = account.tokenStorageKey();
+        call.record = *record;
+        call.client = plainIdentityClient();
+        call.endpoint = endpoint;
+        call.form = identityForm(*record);
+        co_return co_await postRefresh(call);
     } catch (const std::exception& e) {
         LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
     }
@@ -229,9 +252,16 @@ QCoro::Task<bool> TokenRefreshHelper::performBusinessRefresh(CloudAppInfo applic
             co_return false;
         }
         const QUrl endpoint(QStringLiteral("https://") + setting(QStringLiteral("oidc_url")) + QStringLiteral("/auth/token"));
-        const QList<QPair<QString, QString>> form = identityForm(*record);
-        co_return co_await postRefresh(prefix, subject, Kind::Business, application.id, *record, plainIdentityClient(),
-                                       endpoint, form);
+        RefreshCall call;
+        call.prefix = prefix;
+        call.subject = subject;
+        call.kind = Kind::Business;
+        call.key = application.id;
+        call.record = *record;
+        call.client = plainIdentityClient();
+        call.endpoint = endpoint;
+        call.form = identityForm(*record);
+        co_return co_await postRefresh(call);
     } catch (const std::exception& e) {
         LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
     }
@@ -258,34 +288,36 @@ QCoro::Task<bool> TokenRefreshHelper::performOstrelRefresh(ServerAppInfo applica
             LogHelper::writeInLog(prefix + QStringLiteral(" - Invalid token endpoint for ") + subject);
             co_return false;
         }
-        QList<QPair<QString, QString>> form;
-        form.append({QStringLiteral("grant_type"), QStringLiteral("refresh_token")});
-        form.append({QStringLiteral("refresh_token"), memberText(*record, "refreshToken")});
-        form.append({QStringLiteral("client_id"), QStringLiteral("atelion")});
-        form.append({QStringLiteral("clientVersion"), application.serverVersion});
-        form.append({QStringLiteral("clientApp"), QStringLiteral("Atelion")});
-        form.append({QStringLiteral("platform"), QStringLiteral("Default")});
-        form.append({QStringLiteral("scope"), setting(QStringLiteral("ostrel_scopes"), QStringLiteral("openid offline_access"))});
-        co_return co_await postRefresh(
-            prefix, subject, Kind::Ostrel, application.id, *record, HttpClientFactory::createUnauthenticatedOstrelClient(),
-            *endpoint, form);
+        RefreshCall call;
+        call.prefix = prefix;
+        call.subject = subject;
+        call.kind = Kind::Ostrel;
+        call.key = application.id;
+        call.record = *record;
+        call.client = HttpClientFactory::createUnauthenticatedOstrelClient();
+        call.endpoint = *endpoint;
+        call.form = ostrelForm(*record, application);
+        co_return co_await postRefresh(call);
     } catch (const std::exception& e) {
         LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
     }
     co_return false;
 }
 
-QCoro::Task<bool> TokenRefreshHelper::postRefresh(const QString& prefix, const QString& subject, Kind kind,
-                                                  const QString& key, Json record, std::shared_ptr<HttpClient> client,
-                                                  QUrl endpoint, QList<QPair<QString, QString>> form)
+QCoro::Task<bool> TokenRefreshHelper::postRefresh(const RefreshCall& call)
 {
+    const QString& prefix = call.prefix;
+    const QString& subject = call.subject;
+    const Kind kind = call.kind;
+    const QString& key = call.key;
+    const Json& record = call.record;
     HttpRequest request;
     request.method = "POST";
-    request.url = endpoint.toString();
+    request.url = call.endpoint.toString();
     request.headers.set(QStringLiteral("Accept"), QStringLiteral("application/json"));
     request.headers.set(QStringLiteral("Content-Type"), QStringLiteral("application/x-www-form-urlencoded"));
-    request.body = formEncode(form);
-    HttpOutcome outcome = co_await client->send(request);
+    request.body = formEncode(call.form);
+    HttpOutcome outcome = co_await call.client->send(request);
     if (!outcome.ok()) {
         throw std::runtime_error(outcome.error->toString().toStdString());
     }
@@ -320,8 +352,9 @@ QCoro::Task<bool> TokenRefreshHelper::postRefresh(const QString& prefix, const Q
     co_await m_tokenStorage->saveTokens(key, next);
     if (kind == Kind::Account) {
         if (HttpRegistry* registry = HttpPorts::registry()) {
-            co_await registry->setAccountLastAuthenticated(key.mid(kAccountPrefix.size()),
-                                                           Clock::instance().nowUtc().toString(Qt::ISODateWithMs));
+            const QString accountId = key.mid(kAccountPrefix.size());
+            const QString now = Clock::instance().nowUtc().toString(Qt::ISODateWithMs);
+            co_await registry->setAccountLastAuthenticated(accountId, now);
         }
         LogHelper::writeInLog(prefix + QStringLiteral(" - Token refreshed successfully for ") + subject);
     }

@@ -3,6 +3,8 @@
 #include "core/SingleFlight.h"
 #include "http/HttpPorts.h"
 
+#include <QUrl>
+
 class HttpClient;
 
 // Renews access tokens with the OAuth refresh-token grant and stores the new
@@ -28,9 +30,19 @@ private:
     QCoro::Task<bool> performBusinessRefresh(CloudAppInfo application);
     QCoro::Task<bool> performOstrelRefresh(ServerAppInfo application);
     // Posts the grant and stores the new record; shared by the three kinds.
-    QCoro::Task<bool> postRefresh(const QString& prefix, const QString& subject, Kind kind, const QString& key,
-                                  Json record, std::shared_ptr<HttpClient> client, QUrl endpoint,
-                                  QList<QPair<QString, QString>> form);
+    struct RefreshCall {
+        QString prefix;
+        QString subject;
+        Kind kind = Kind::Business;
+        QString key;
+        Json record;
+        std::shared_ptr<HttpClient> client;
+        QUrl endpoint;
+        QList<QPair<QString, QString>> form;
+    };
+    // Taken by reference: the caller awaits it at once, and g++ 12 mishandles
+    // class-type arguments built inside a co_await expression.
+    QCoro::Task<bool> postRefresh(const RefreshCall& call);
 
     std::shared_ptr<TokenRecordStore> m_tokenStorage;
     SingleFlight<QString, bool> m_inFlight;

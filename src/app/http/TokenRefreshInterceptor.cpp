@@ -56,9 +56,13 @@ QCoro::Task<InterceptorStep> TokenRefreshInterceptor::onResponse(HttpResponse& r
         co_return InterceptorStep::reject(buildReauthError(request, response));
     }
 
-    RequestQueueItem item{request, Completer<HttpOutcome>(), response};
-    Completer<HttpOutcome> pending = item.pending;
-    m_queue.push_back(std::move(item));
+    // Filled member by member: g++ 12 mishandles temporaries in aggregate
+    // initialisers inside coroutines.
+    auto item = std::make_shared<RequestQueueItem>();
+    item->request = request;
+    item->response = response;
+    Completer<HttpOutcome> pending = item->pending;
+    m_queue.push_back(item);
 
     if (!m_refreshing) {
         m_refreshing = true;
@@ -104,35 +108,36 @@ QCoro::Task<> TokenRefreshInterceptor::retryQueuedRequests()
     // Requests that meet 401 while the re-sends run join the queue; they are
     // re-sent with the new token before the cycle ends, so none is left waiting.
     while (!m_queue.empty()) {
-        std::vector<RequestQueueItem> items = std::move(m_queue);
-        m_queue.clear();
-        for (auto& item : items) {
-            if (item.pending.isCompleted()) {
-                continue;
-            }
-            auto client = m_client.lock();
-            if (!client) {
-                item.pending.complete(HttpOutcome::ofError(buildReauthError(item.request, item.response)));
-                continue;
-            }
-            HttpRequest retry = item.request;
-            retry.extra.insert(kRetryFlag, true);
-            retry.headers.remove(QStringLiteral("Authorization"));
-            HttpOutcome outcome = co_await client->send(retry);
-            if (!item.pending.isCompleted()) {
-                item.pending.complete(std::move(outcome));
-            }
+        const std::vector<std::shared_ptr<RequestQueueItem>> items = std::exchange(m_queue, {});
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            co_await resend(items[i]);
         }
     }
+}
+
+QCoro::Task<> TokenRefreshInterceptor::resend(std::shared_ptr<RequestQueueItem> item)
+{
+    if (item->pending.isCompleted()) {
+        co_return;
+    }
+    auto client = m_client.lock();
+    if (!client) {
+        item->pending.complete(HttpOutcome::ofError(buildReauthError(item->request, item->response)));
+        co_return;
+    }
+    HttpRequest retry = item->request;
+    retry.extra.insert(kRetryFlag, true);
+    retry.headers.remove(QStringLiteral("Authorization"));
+    HttpOutcome outcome = co_await client->send(retry);
+    item->pending.complete(std::move(outcome));
 }
 
 void TokenRefreshInterceptor::failQueuedRequests()
 {
     setOstrelDisconnectedIfActive(true);
-    std::vector<RequestQueueItem> items = std::move(m_queue);
-    m_queue.clear();
-    for (auto& item : items) {
-        if (item.pending.isCompleted()) {
+    const std::vector<std::shared_ptr<RequestQueueItem>> items = std::exchange(m_queue, {});
+    for (const auto& item : items) {
+        if (item->pending.isCompleted()) {
             continue;
         }
         if (m_tokenKey.startsWith(kAccountPrefix)) {
@@ -143,7 +148,7 @@ void TokenRefreshInterceptor::failQueuedRequests()
             LogHelper::writeInLog(QStringLiteral("TokenRefreshInterceptor - Refresh failed for OSTREL application ")
                                   + m_tokenKey + QStringLiteral(", throwing re-auth exception"));
         }
-        completeQueuedRequestWithError(item, buildReauthError(item.request, item.response));
+        completeQueuedRequestWithError(*item, buildReauthError(item->request, item->response));
     }
 }
 

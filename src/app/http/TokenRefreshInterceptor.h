@@ -28,14 +28,18 @@ public:
     HttpRequestError buildReauthError(const HttpRequest& request, const HttpResponse& response) const;
 
 private:
+public:
     struct RequestQueueItem {
         HttpRequest request;
         Completer<HttpOutcome> pending;
         HttpResponse response;
     };
 
+private:
+
     QCoro::Task<bool> performRefresh();
     QCoro::Task<> retryQueuedRequests();
+    QCoro::Task<> resend(std::shared_ptr<RequestQueueItem> item);
     void failQueuedRequests();
     void completeQueuedRequestWithError(RequestQueueItem& item, const HttpRequestError& error);
     void setOstrelDisconnectedIfActive(bool disconnected);
@@ -46,7 +50,7 @@ private:
     RefreshFunction m_refresh;
     std::optional<QString> m_email;
     bool m_isOstrel;
-    std::vector<RequestQueueItem> m_queue;
+    std::vector<std::shared_ptr<RequestQueueItem>> m_queue;
     bool m_refreshing = false;
     std::optional<qint64> m_backoffEndMs;
 };

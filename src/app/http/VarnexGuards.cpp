@@ -53,7 +53,9 @@ QCoro::Task<> VarnexStaleKeyGuard::onInvalidVarnexHash(QString id)
         if (!host) {
             throw std::runtime_error("RefHolder not initialized");
         }
-        co_await host->setSecureValue(QStringLiteral("company-key-") + id, QString());
+        const QString key = QStringLiteral("company-key-") + id;
+        const QString empty;
+        co_await host->setSecureValue(key, empty);
         if (g_invalidator) {
             g_invalidator(id);
         }
