@@ -48,6 +48,33 @@ struct FakeOverride {
     bool dropConnection = false;
     bool unauthorizedOnce = false;
     int remaining = -1; // how many requests it applies to; -1: until cleared
+
+    static FakeOverride answer(int status, std::optional<QByteArray> body = std::nullopt, int delayMs = 0)
+    {
+        FakeOverride f;
+        f.status = status;
+        f.body = std::move(body);
+        f.delayMs = delayMs;
+        return f;
+    }
+    static FakeOverride delay(int ms)
+    {
+        FakeOverride f;
+        f.delayMs = ms;
+        return f;
+    }
+    static FakeOverride drop()
+    {
+        FakeOverride f;
+        f.dropConnection = true;
+        return f;
+    }
+    static FakeOverride unauthorized()
+    {
+        FakeOverride f;
+        f.unauthorizedOnce = true;
+        return f;
+    }
 };
 
 // A small HTTP/HTTPS server on 127.0.0.1 with a random port, for tests and for

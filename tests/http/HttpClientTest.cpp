@@ -52,7 +52,7 @@ TEST_F(HttpClientTest, AcceptedStatusesReachResponseStepsOthersReachErrorSteps)
     const QList<Case> cases = {{200, true}, {204, true}, {299, true}, {401, true}, {199, false},
                                {300, false}, {403, false}, {409, false}, {412, false}, {500, false}};
     for (const auto& c : cases) {
-        server.setOverride("GET", "/api/status", FakeOverride{c.status, QByteArray("{}")});
+        server.setOverride("GET", "/api/status", FakeOverride::answer(c.status, QByteArray("{}")));
         QStringList log;
         auto http = client();
         http->addInterceptor(std::make_shared<RecordingInterceptor>("a", &log));
@@ -135,7 +135,7 @@ TEST_F(HttpClientTest, MultipartSendsFieldsInOrderAndTheFilePart)
 TEST_F(HttpClientTest, TransportFailuresAreNotDressedUpAsStatuses)
 {
     // A dropped connection: no status, a connection error.
-    server.setOverride("GET", "/api/drop", FakeOverride{std::nullopt, std::nullopt, 0, true});
+    server.setOverride("GET", "/api/drop", FakeOverride::drop());
     auto http = client();
     HttpRequest request;
     request.url = "/drop";
@@ -153,7 +153,7 @@ TEST_F(HttpClientTest, TransportFailuresAreNotDressedUpAsStatuses)
 
 TEST_F(HttpClientTest, ReceiveTimeoutEndsASlowAnswer)
 {
-    server.setOverride("GET", "/api/public-instance-information", FakeOverride{std::nullopt, std::nullopt, 1500});
+    server.setOverride("GET", "/api/public-instance-information", FakeOverride::delay(1500));
     auto http = client(&HttpClient::accept2xxOr401, 200);
     HttpRequest request;
     request.url = "/public-instance-information";
@@ -163,14 +163,14 @@ TEST_F(HttpClientTest, ReceiveTimeoutEndsASlowAnswer)
 
     // A per-request limit overrides the client's.
     request.receiveTimeoutMs = 3000;
-    server.setOverride("GET", "/api/public-instance-information", FakeOverride{std::nullopt, std::nullopt, 100});
+    server.setOverride("GET", "/api/public-instance-information", FakeOverride::delay(100));
     HttpOutcome second = runTask(http->send(request));
     EXPECT_TRUE(second.ok()) << second.error->toString().toStdString();
 }
 
 TEST_F(HttpClientTest, CancelTokenAbortsWithTheCancellationKind)
 {
-    server.setOverride("GET", "/api/slow", FakeOverride{std::nullopt, std::nullopt, 2000});
+    server.setOverride("GET", "/api/slow", FakeOverride::delay(2000));
     auto http = client();
     HttpRequest request;
     request.url = "/slow";
@@ -183,7 +183,7 @@ TEST_F(HttpClientTest, CancelTokenAbortsWithTheCancellationKind)
 
 TEST_F(HttpClientTest, RequestErrorTextCarriesNoQueryNorBody)
 {
-    server.setOverride("POST", "/api/secret", FakeOverride{500, QByteArray("{\"password\":\"hunter2\"}")});
+    server.setOverride("POST", "/api/secret", FakeOverride::answer(500, QByteArray("{\"password\":\"hunter2\"}")));
     auto http = client();
     HttpRequest request;
     request.method = "POST";

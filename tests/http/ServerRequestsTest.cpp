@@ -148,14 +148,14 @@ TEST_F(ServerRequestsTest, FailedRefreshFailsAllFiveOnceThenBacksOff)
 
 TEST_F(ServerRequestsTest, UnauthorizedOnceIsRefreshedAndA401AfterRefreshIsPlain)
 {
-    server.setOverride("GET", "/api/security/repositories", FakeOverride{.unauthorizedOnce = true});
+    server.setOverride("GET", "/api/security/repositories", FakeOverride::unauthorized());
     auto ok = runTask(OSTRELHttpRequests::get(url("/api/security/repositories")));
     ASSERT_TRUE(ok);
     EXPECT_EQ(ok->status, 200);
     EXPECT_EQ(server.count("POST", "/api/connect/token"), 1);
 
     // A route that always refuses: one refresh, then the plain 401 (none, no re-auth error).
-    server.setOverride("GET", "/api/security/repositories", FakeOverride{.status = 401});
+    server.setOverride("GET", "/api/security/repositories", FakeOverride::answer(401));
     auto refused = runTask(capture(OSTRELHttpRequests::get(url("/api/security/repositories"))));
     EXPECT_FALSE(refused.error);
     ASSERT_TRUE(refused.value);
@@ -165,7 +165,7 @@ TEST_F(ServerRequestsTest, UnauthorizedOnceIsRefreshedAndA401AfterRefreshIsPlain
 
 TEST_F(ServerRequestsTest, IdenticalGetsInFlightShareOneRequest)
 {
-    server.setOverride("GET", "/api/security/repositories", FakeOverride{.delayMs = 100});
+    server.setOverride("GET", "/api/security/repositories", FakeOverride::delay(100));
     struct Case {
         HttpHeaders first;
         HttpHeaders second;
@@ -198,7 +198,7 @@ TEST_F(ServerRequestsTest, IdenticalGetsInFlightShareOneRequest)
 
 TEST_F(ServerRequestsTest, CancellableGetIsNeverSharedAndCancelAnswersNone)
 {
-    server.setOverride("GET", "/api/security/repositories", FakeOverride{.delayMs = 300});
+    server.setOverride("GET", "/api/security/repositories", FakeOverride::delay(300));
     auto token = std::make_shared<HttpCancelToken>();
     auto shared = OSTRELHttpRequests::get(url("/api/security/repositories"));
     auto cancellable = OSTRELHttpRequests::get(url("/api/security/repositories"), {}, std::nullopt, true, token);
@@ -212,14 +212,14 @@ TEST_F(ServerRequestsTest, TimeLimitAnswers504WithoutWaitingForTheServer)
 {
     HttpTimeLimits::current().serverCallMs = 150;
     HttpTimeLimits::current().serverPostMs = 150;
-    server.setOverride("GET", "/api/security/repositories", FakeOverride{.delayMs = 1500});
+    server.setOverride("GET", "/api/security/repositories", FakeOverride::delay(1500));
     auto slow = runTask(OSTRELHttpRequests::get(url("/api/security/repositories")));
     ASSERT_TRUE(slow);
     EXPECT_EQ(slow->status, 504);
     EXPECT_TRUE(slow->body.isEmpty());
     EXPECT_TRUE(slow->headers.isEmpty());
 
-    server.setOverride("POST", "/api/vaults", FakeOverride{.status = 200, .delayMs = 1500});
+    server.setOverride("POST", "/api/vaults", FakeOverride::answer(200, std::nullopt, 1500));
     auto post = runTask(OSTRELHttpRequests::post(url("/api/vaults"), "{}"));
     ASSERT_TRUE(post);
     EXPECT_EQ(post->status, 504);

@@ -166,7 +166,9 @@ QCoro::Task<std::optional<PlainResponse>> OSTRELHttpRequests::post(QString url, 
     applyContentType(request, headers);
     request.body = body.toUtf8();
     request.cancelToken = cancelToken;
-    request.receiveTimeoutMs = limitMs;
+    // The same limit bounds the client's receive wait; a second's margin lets
+    // the 504 answer win the race instead of a receive failure.
+    request.receiveTimeoutMs = limitMs + 1000;
     co_return co_await send(QStringLiteral("post"), client, request, limitMs, true);
 }
 
