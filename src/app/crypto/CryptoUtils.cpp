@@ -10,6 +10,7 @@
 #include <QLibrary>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <array>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -659,6 +660,17 @@ std::optional<QByteArray> CryptoUtils::base64DecodeSafe(const QString& text)
 
 QByteArray CryptoUtils::base64DecodeStrict(const QString& text)
 {
+    // One pass that checks and decodes: the bulk workers decrypt every entry
+    // payload through here.
+    static const auto table = [] {
+        std::array<int8_t, 128> t {};
+        t.fill(-1);
+        const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+        for (int8_t i = 0; i < 64; ++i) {
+            t[size_t(alphabet[i])] = i;
+        }
+        return t;
+    }();
     const qsizetype n = text.size();
     if (n % 4 != 0) {
         throw CryptoError("Invalid Base64 text: wrong length");
@@ -667,15 +679,26 @@ QByteArray CryptoUtils::base64DecodeStrict(const QString& text)
     if (n > 0 && text.at(n - 1) == u'=') {
         padding = (n > 1 && text.at(n - 2) == u'=') ? 2 : 1;
     }
-    for (qsizetype i = 0; i < n - padding; ++i) {
-        if (!isStandardChar(text.at(i))) {
+    QByteArray out((n / 4) * 3 - padding, Qt::Uninitialized);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.utf16());
+    char* dst = out.data();
+    const qsizetype body = n - padding;
+    uint32_t acc = 0;
+    int bits = 0;
+    qsizetype written = 0;
+    for (qsizetype i = 0; i < body; ++i) {
+        const char16_t c = in[i];
+        const int v = c < 128 ? table[c] : -1;
+        if (v < 0) {
             throw CryptoError("Invalid Base64 text: unexpected character");
         }
+        acc = (acc << 6) | uint32_t(v);
+        bits += 6;
+        if (bits >= 8) {
+            bits -= 8;
+            dst[written++] = char((acc >> bits) & 0xFF);
+        }
     }
-    auto result = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                 QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
-    if (!result) {
-        throw CryptoError("Invalid Base64 text");
-    }
-    return result.decoded;
+    Q_ASSERT(written == out.size());
+    return out;
 }
