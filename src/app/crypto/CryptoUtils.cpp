@@ -11,6 +11,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
@@ -20,7 +21,7 @@
 namespace {
 
 std::mutex s_libraryMutex;
-const CryptoLibrary* s_library = nullptr; // never closed
+std::atomic<const CryptoLibrary*> s_library {nullptr}; // never closed
 QString s_testPath;
 
 const CryptoLibrary& requireLibrary()
@@ -171,9 +172,13 @@ QByteArray NativeBuffer::copy(size_t n) const
 
 const CryptoLibrary* CryptoUtils::getDynamicLibrary()
 {
+    // Lock-free once open: the bulk workers call this for every entry.
+    if (const CryptoLibrary* lib = s_library.load(std::memory_order_acquire)) {
+        return lib;
+    }
     std::lock_guard lock(s_libraryMutex);
-    if (s_library) {
-        return s_library;
+    if (const CryptoLibrary* lib = s_library.load(std::memory_order_acquire)) {
+        return lib;
     }
     for (const QString& candidate : libraryCandidates()) {
         if (candidate.contains(u'/') && !QFileInfo::exists(candidate)) {
@@ -182,8 +187,8 @@ const CryptoLibrary* CryptoUtils::getDynamicLibrary()
         auto* library = new QLibrary(candidate);
         auto* resolved = new CryptoLibrary;
         if (library->load() && resolved->resolve(*library)) {
-            s_library = resolved; // the QLibrary stays loaded for the process
-            return s_library;
+            s_library.store(resolved, std::memory_order_release); // the QLibrary stays loaded for the process
+            return resolved;
         }
         delete resolved;
         delete library; // does not unload: QLibrary keeps it loaded until unload()
@@ -196,7 +201,7 @@ void CryptoUtils::setLibraryPathForTesting(const QString& path)
 {
     std::lock_guard lock(s_libraryMutex);
     s_testPath = path;
-    s_library = nullptr; // the previous one stays loaded: workers may still use it
+    s_library.store(nullptr, std::memory_order_release); // the previous one stays loaded: workers may still use it
 }
 
 NativeBuffer CryptoUtils::listToPointer(const QByteArray& bytes)
