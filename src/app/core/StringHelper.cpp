@@ -204,6 +204,73 @@ QString invalidCharacterLine(const QString& prefix, QChar c)
     return prefix + QString(c) + QStringLiteral("' (Unicode: ") + unicodeCode(c.unicode()) + QStringLiteral(")");
 }
 
+// The byte that starts the first malformed UTF-8 sequence of a text.
+std::optional<unsigned char> firstInvalidUtf8Byte(const std::string& text)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n;) {
+        const unsigned char b = bytes[i];
+        std::size_t len = 0;
+        unsigned int cp = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if (b >= 0xC2 && b <= 0xDF) {
+            len = 2;
+            cp = b & 0x1F;
+        } else if (b >= 0xE0 && b <= 0xEF) {
+            len = 3;
+            cp = b & 0x0F;
+        } else if (b >= 0xF0 && b <= 0xF4) {
+            len = 4;
+            cp = b & 0x07;
+        } else {
+            return b;
+        }
+        if (i + len > n) {
+            return b;
+        }
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((bytes[i + k] & 0xC0) != 0x80) {
+                return b;
+            }
+            cp = (cp << 6) | (bytes[i + k] & 0x3F);
+        }
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+            (cp >= 0xD800 && cp <= 0xDFFF)) {
+            return b;
+        }
+        i += len;
+    }
+    return std::nullopt;
+}
+
+std::optional<unsigned char> firstInvalidUtf8Byte(const Json& value)
+{
+    if (value.is_string()) {
+        return firstInvalidUtf8Byte(value.get_ref<const std::string&>());
+    }
+    if (value.is_object()) {
+        for (const auto& [key, item] : value.items()) {
+            if (auto bad = firstInvalidUtf8Byte(key)) {
+                return bad;
+            }
+            if (auto bad = firstInvalidUtf8Byte(item)) {
+                return bad;
+            }
+        }
+    } else if (value.is_array()) {
+        for (const Json& item : value) {
+            if (auto bad = firstInvalidUtf8Byte(item)) {
+                return bad;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 struct Settings {
     std::mutex mutex;
     StringHelper::VarnexDomains domains;
@@ -410,14 +477,11 @@ QString StringHelper::jsonEncodeSafe(const Json& value)
 {
     try {
         return removeInvalidChars(fromStd(value.dump()));
-    } catch (const Json::type_error& e) {
-        // "invalid UTF-8 byte at index N: 0xXX" names the offending byte of a text value.
-        static const QRegularExpression bytePattern(QStringLiteral("byte at index \\d+: 0x([0-9A-Fa-f]{2})"));
-        const auto match = bytePattern.match(QString::fromUtf8(e.what()));
-        if (match.hasMatch()) {
-            const QChar c(static_cast<char16_t>(match.captured(1).toUInt(nullptr, 16)));
-            LogHelper::writeInLog(
-                invalidCharacterLine(QStringLiteral("Error encoding json (invalid character or unicode): '"), c));
+    } catch (const Json::type_error&) {
+        // The writer only fails on text that is not UTF-8; name its first bad byte.
+        if (const auto bad = firstInvalidUtf8Byte(value)) {
+            LogHelper::writeInLog(invalidCharacterLine(
+                QStringLiteral("Error encoding json (invalid character or unicode): '"), QChar(char16_t(*bad))));
         } else {
             LogHelper::writeInLog(QStringLiteral("Error encoding json, couldn't extract invalid character."));
         }
