@@ -7,6 +7,10 @@
 #include <QLocalSocket>
 #include <QPointer>
 
+#include <QFileInfo>
+
+#include <sys/socket.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace {
@@ -30,6 +34,15 @@ std::optional<QStringList> parseMessage(const QByteArray& line)
     }
     return arguments;
 }
+bool peerIsThisUser(qintptr descriptor)
+{
+    struct ucred credentials {};
+    socklen_t size = sizeof(credentials);
+    if (::getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &size) != 0) {
+        return false;
+    }
+    return credentials.uid == ::getuid();
+}
 } // namespace
 
 SingleInstance::SingleInstance(QString serverName, QObject* parent)
@@ -43,7 +56,14 @@ QString SingleInstance::defaultServerName()
 {
     const QByteArray folder = AppPaths::applicationSupportDir().toUtf8();
     const QByteArray hash = QCryptographicHash::hash(folder, QCryptographicHash::Sha256).toHex().left(16);
-    return QStringLiteral("quenduvar-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    const QString name = QStringLiteral("quenduvar-%1-%2").arg(::getuid()).arg(QString::fromLatin1(hash));
+    // The user's runtime folder is private to the user; the shared temporary folder
+    // (Qt's default place for a bare name) is the fallback.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) {
+        return runtime + QLatin1Char('/') + name;
+    }
+    return name;
 }
 
 bool SingleInstance::handOver(const QStringList& arguments, int timeoutMs) const
@@ -51,6 +71,10 @@ bool SingleInstance::handOver(const QStringList& arguments, int timeoutMs) const
     QLocalSocket socket;
     socket.connectToServer(m_serverName);
     if (!socket.waitForConnected(timeoutMs)) {
+        return false;
+    }
+    // Arguments may hold links with tokens: only an instance of this user gets them.
+    if (!peerIsThisUser(socket.socketDescriptor())) {
         return false;
     }
     Json message = Json::array();
@@ -70,13 +94,9 @@ bool SingleInstance::handOver(const QStringList& arguments, int timeoutMs) const
 
 bool SingleInstance::listen()
 {
-    if (m_server.listen(m_serverName)) {
-        return true;
-    }
-    if (m_server.serverError() != QAbstractSocket::AddressInUseError) {
-        return false;
-    }
-    // A socket left by an instance that died answers no connection: take it over.
+    // Listening with access options replaces an existing socket file, so ask first
+    // whether an instance answers there; a file nobody answers on was left by an
+    // instance that died and is removed.
     QLocalSocket probe;
     probe.connectToServer(m_serverName);
     if (probe.waitForConnected(1000)) {
