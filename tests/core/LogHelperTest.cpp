@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <thread>
+#include <vector>
 
 namespace {
 QString readLog()
@@ -263,4 +265,41 @@ TEST(LogHelper, OpenShowsACopyAndKeepsLogging)
     EXPECT_TRUE(LogHelper::writeInLog(QStringLiteral("after opening")));
     LogHelper::dispose();
     EXPECT_TRUE(readLog().contains(QStringLiteral("after opening")));
+}
+
+TEST(LogHelper, WritersOnSeveralThreadsNeverMixRecords)
+{
+    TempHome home;
+    LogHelper::dispose();
+    constexpr int kThreads = 4;
+    constexpr int kRecords = 50;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t] {
+            for (int i = 0; i < kRecords; ++i) {
+                LogHelper::writeInLog(QStringLiteral("thread %1 record %2\nsecond line").arg(t).arg(i));
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    LogHelper::dispose();
+
+    const QString frame(37, QLatin1Char('='));
+    const QStringList lines = readLog().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 1 + kThreads * kRecords * 9 + 1);
+    QList<int> next(kThreads, 0);
+    for (int r = 0; r < kThreads * kRecords; ++r) {
+        const int at = 1 + r * 9;
+        ASSERT_EQ(lines[at], frame);
+        ASSERT_EQ(lines[at + 4], QStringLiteral("Message:"));
+        const QStringList words = lines[at + 5].split(QLatin1Char(' '));
+        ASSERT_EQ(words.size(), 4);
+        const int t = words[1].toInt();
+        EXPECT_EQ(words[3].toInt(), next[t]++) << "each thread's records stay in order";
+        ASSERT_EQ(lines[at + 6], QStringLiteral("second line"));
+        ASSERT_EQ(lines[at + 7], frame);
+        ASSERT_EQ(lines[at + 8], QString());
+    }
 }

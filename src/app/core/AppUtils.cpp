@@ -1,10 +1,16 @@
 #include "core/AppUtils.h"
 
+#include <QCoreApplication>
 #include <QStringList>
+#include <QThread>
+
+#include <mutex>
 
 namespace {
 
+// Read by log writers on any thread, loaded on the main thread.
 struct PackageState {
+    std::mutex mutex;
     std::optional<PackageInfo> info;
     bool busy = false;
     AppUtils::PackageInfoSource source;
@@ -37,8 +43,16 @@ QString versionText(const QString& version, ApplicationVersionOptions options)
 
 QString loadedVersion()
 {
-    const PackageState& s = packageState();
+    PackageState& s = packageState();
+    std::lock_guard lock(s.mutex);
     return s.info ? s.info->version : AppUtils::builtInPackageInfo().version;
+}
+
+bool isLoaded()
+{
+    PackageState& s = packageState();
+    std::lock_guard lock(s.mutex);
+    return s.info.has_value();
 }
 
 } // namespace
@@ -52,24 +66,29 @@ PackageInfo AppUtils::builtInPackageInfo()
 QCoro::Task<> AppUtils::initPackageInfo()
 {
     PackageState& s = packageState();
-    if (s.info || s.busy) {
-        co_return;
+    PackageInfoSource source;
+    {
+        std::lock_guard lock(s.mutex);
+        if (s.info || s.busy) {
+            co_return;
+        }
+        s.busy = true;
+        source = s.source ? s.source : PackageInfoSource(&buildPackageInfo);
     }
-    s.busy = true;
     std::optional<PackageInfo> loaded;
     try {
-        PackageInfoSource source = s.source ? s.source : PackageInfoSource(&buildPackageInfo);
         loaded = co_await source();
     } catch (...) {
         loaded.reset();
     }
+    std::lock_guard lock(s.mutex);
     s.info = loaded ? *loaded : builtInPackageInfo();
     s.busy = false;
 }
 
 QCoro::Task<QString> AppUtils::getApplicationVersion(ApplicationVersionOptions options)
 {
-    if (!packageState().info) {
+    if (!isLoaded()) {
         co_await initPackageInfo();
     }
     co_return versionText(loadedVersion(), options);
@@ -77,8 +96,10 @@ QCoro::Task<QString> AppUtils::getApplicationVersion(ApplicationVersionOptions o
 
 QString AppUtils::applicationVersionNow(ApplicationVersionOptions options)
 {
-    if (!packageState().info && !packageState().busy) {
-        // The task runs eagerly; with the build's own source it completes right here.
+    // Only the main thread loads; the task runs eagerly and, with the build's own
+    // source, completes right here.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (!isLoaded() && (app == nullptr || QThread::currentThread() == app->thread())) {
         initPackageInfo();
     }
     return versionText(loadedVersion(), options);
@@ -87,6 +108,7 @@ QString AppUtils::applicationVersionNow(ApplicationVersionOptions options)
 void AppUtils::setPackageInfoSource(PackageInfoSource source)
 {
     PackageState& s = packageState();
+    std::lock_guard lock(s.mutex);
     s.source = std::move(source);
     s.info.reset();
 }
