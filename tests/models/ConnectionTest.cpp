@@ -1,4 +1,5 @@
 #include "models/Connection.h"
+#include "JsonKeys.h"
 
 #include <QFile>
 
@@ -10,14 +11,6 @@
 using namespace models;
 
 namespace {
-
-std::vector<std::string> keysOf(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : object.items())
-        keys.push_back(k);
-    return keys;
-}
 
 Connection read(const char* json)
 {

@@ -1,22 +1,11 @@
 #include "models/SampleRecords.h"
 #include "RandomFill.h"
+#include "JsonKeys.h"
 
 #include <gtest/gtest.h>
 
 using namespace models;
 using namespace models::sample;
-
-namespace {
-
-std::vector<std::string> keysOf(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : object.items())
-        keys.push_back(k);
-    return keys;
-}
-
-} // namespace
 
 TEST(RecordEngine, EmptyRecordWritesEveryKeyInOrderWithUnknownPropertiesFirst)
 {
