@@ -15,6 +15,8 @@ TEST(RecordEngine, EmptyRecordWritesEveryKeyInOrderWithUnknownPropertiesFirst)
                                                      "Children"}));
     for (const auto& [k, v] : out.items())
         EXPECT_TRUE(v.is_null()) << k;
+    EXPECT_EQ(Bare::fromJson(Json::parse(R"({"UnknownProperties": [1], "X": 2})")).toJson().dump(),
+              R"({"UnknownProperties":[1]})");
     // A plain record keeps "UnknownProperties" at its own place.
     EXPECT_EQ(keysOf(Tag().toJson()), (std::vector<std::string>{"Label", "UnknownProperties", "IsEmpty"}));
 }
