@@ -131,6 +131,10 @@ TEST(Connection, LookupAndNumbers)
     EXPECT_EQ(read(R"({"Name": "A", "name": "B"})").name(), QStringLiteral("A"));
     EXPECT_EQ(read(R"({"id": "x"})").id(), std::nullopt);
     EXPECT_EQ(read(R"({"rDPFileName": "f.rdp"})").rdpFileName(), QStringLiteral("f.rdp"));
+    EXPECT_EQ(read(R"({"rdpFileName": "f.rdp"})").rdpFileName(), std::nullopt);
+    EXPECT_EQ(Connection::readValue(Json::parse(R"({"iD": 1})"), "ID"), 1);
+    EXPECT_EQ(Connection::readValue(Json::parse(R"({"1x": 2})"), "1x"), 2);
+    EXPECT_THROW(Connection::readValue(Json::object(), ""), std::out_of_range);
     EXPECT_EQ(read(R"({"HostPort": 22.7})").hostPort(), 22);
     EXPECT_EQ(read(R"({"HostPort": -22.7})").hostPort(), -22);
     const Connection c = read(R"({"AutomaticallyCloseInterval": 5})");
