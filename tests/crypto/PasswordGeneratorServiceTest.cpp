@@ -166,7 +166,7 @@ TEST_F(PasswordGenerator, ModeSelectsTheGenerator)
 {
     P p;
     p.pattern = "'fixed'";
-    p.passphraseConfiguration = std::make_shared<PassphraseGeneratorConfiguration>();
+    p.passphraseConfiguration = models::PassphraseGeneratorConfiguration();
     const QStringList words = {"alpha", "beta"};
     for (int mode : {0, 1, 2, 4, 5, 7, -1}) {
         p.passwordGeneratorMode = mode;
@@ -205,18 +205,18 @@ TEST_F(PasswordGenerator, Passphrases)
         EXPECT_FALSE(r.entropyBits);
     }
 
-    auto config = std::make_shared<PassphraseGeneratorConfiguration>();
-    p.passphraseConfiguration = config;
-    config->passphraseMaxLength = 10;
+    p.passphraseConfiguration = models::PassphraseGeneratorConfiguration();
+    auto* config = &*p.passphraseConfiguration;
+    config->setPassphraseMaxLength(10);
     EXPECT_EQ(service.generatePassword(p, false, QStringList {"extraordinary", "magnificent"}).errorKey, S::kNoPassphrase);
 
-    config->passphraseMaxLength = 0;
-    config->passphraseLength = 3;
-    config->wordSeperator = " ";
-    config->passphraseCapitalizeFirstLetter = 2;
-    config->passphraseAppendSpecialChar = 2;
-    config->passphraseSpecialChar = "#!";
-    config->passphraseAppendNumber = 2;
+    config->setPassphraseMaxLength(0);
+    config->setPassphraseLength(3);
+    config->setWordSeperator(QStringLiteral(" "));
+    config->setPassphraseCapitalizeFirstLetter(2);
+    config->setPassphraseAppendSpecialChar(2);
+    config->setPassphraseSpecialChar(QStringLiteral("#!"));
+    config->setPassphraseAppendNumber(2);
     const QRegularExpression lastWord(QStringLiteral("^Word Word Word[0-9]#!$"));
     for (int i = 0; i < 20; ++i) {
         const auto r = service.generatePassword(p, false, QStringList {"word\r"});
@@ -224,34 +224,34 @@ TEST_F(PasswordGenerator, Passphrases)
         EXPECT_TRUE(lastWord.match(*r.password).hasMatch()) << r.password->toStdString();
         EXPECT_EQ(r.strength, PasswordQualityEstimator::veryWeak); // one word: no entropy
     }
-    config->passphraseLength = 0;
+    config->setPassphraseLength(0);
     EXPECT_EQ(service.generatePassword(p, false, QStringList {"a"}).errorKey, S::kNoPassphrase);
 }
 
 TEST_F(PasswordGenerator, PassphraseDecorations)
 {
-    PassphraseGeneratorConfiguration c;
-    c.passphraseCapitalizeFirstLetter = 2;
+    models::PassphraseGeneratorConfiguration c;
+    c.setPassphraseCapitalizeFirstLetter(2);
     QStringList words = {"élan", "voiture", "_x", "9z"};
     S::passPhraseCapitalizeFirstLetter(words, c);
     EXPECT_EQ(words, QStringList({"élan", "Voiture", "_x", "9z"}));
-    c.passphraseCapitalizeFirstLetter = 1;
+    c.setPassphraseCapitalizeFirstLetter(1);
     words = {"voiture", "voiture"};
     EXPECT_EQ(S::passPhraseCapitalizeFirstLetter(words, c), QStringList({"Voiture", "voiture"}));
 
-    c.passphraseAppendNumber = 1;
-    c.passphraseAppendNumberFrequency = 5;
+    c.setPassphraseAppendNumber(1);
+    c.setPassphraseAppendNumberFrequency(5);
     words = {"a", "b", "c"};
     S::passPhraseAppendNumbers(words, c);
     EXPECT_EQ(words.join("").size(), 3 + 5);
 
-    c.passphraseAppendSpecialChar = 1;
-    c.passphraseAppendSpecialCharFrequency = 3;
-    c.passphraseSpecialChar = "%%";
+    c.setPassphraseAppendSpecialChar(1);
+    c.setPassphraseAppendSpecialCharFrequency(3);
+    c.setPassphraseSpecialChar(QStringLiteral("%%"));
     words = {"a", "b"};
     S::passPhraseAppendSpecialChars(words, c);
     EXPECT_EQ(words.join("").count(u'%'), 6);
-    c.passphraseSpecialChar = "";
+    c.setPassphraseSpecialChar(QStringLiteral(""));
     words = {"a", "b"};
     EXPECT_EQ(S::passPhraseAppendSpecialChars(words, c), QStringList({"a", "b"}));
 }

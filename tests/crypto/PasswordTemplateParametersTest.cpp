@@ -10,7 +10,7 @@ TEST(PasswordTemplateParameters, EmptyMapGivesTheDefaults)
 {
     const P fromEmpty = P::fromPreferenceJson(Json::object());
     EXPECT_EQ(fromEmpty.toPreferenceJson(), P().toPreferenceJson());
-    EXPECT_EQ(fromEmpty.passphraseConfiguration, nullptr);
+    EXPECT_FALSE(fromEmpty.passphraseConfiguration.has_value());
     const Json json = P().toPreferenceJson();
     ASSERT_EQ(json.size(), 34u);
     EXPECT_EQ(json.begin().key(), "name");
@@ -44,12 +44,19 @@ TEST(PasswordTemplateParameters, TolerantReaders)
         EXPECT_EQ(json[c.key].get<bool>(), c.expected) << c.key << " " << c.value.dump();
     }
     EXPECT_EQ(P::fromPreferenceJson({{"name", 12}}).name, "");
-    EXPECT_EQ(P::fromPreferenceJson({{"passphraseConfiguration", "text"}}).passphraseConfiguration, nullptr);
+    EXPECT_FALSE(P::fromPreferenceJson({{"passphraseConfiguration", "text"}}).passphraseConfiguration);
+    EXPECT_FALSE(P::fromPreferenceJson({{"passphraseConfiguration", {{"passphraseLength", "x"}}}}).passphraseConfiguration);
     const auto withConfig = P::fromPreferenceJson({{"passphraseConfiguration", {{"passphraseLength", 7}}}});
-    ASSERT_NE(withConfig.passphraseConfiguration, nullptr);
-    EXPECT_EQ(withConfig.passphraseConfiguration->passphraseLength, 7);
-    EXPECT_EQ(withConfig.passphraseConfiguration->wordSeperator, "-");
-    EXPECT_EQ(withConfig.passphraseConfiguration->linkedDictionaryId, "5ec83fd8-3e08-443d-bd95-b4f5edf123c2");
+    ASSERT_TRUE(withConfig.passphraseConfiguration);
+    EXPECT_EQ(withConfig.passphraseConfiguration->passphraseLength(), 7);
+    EXPECT_EQ(withConfig.passphraseConfiguration->wordSeperator(), "-");
+    EXPECT_EQ(withConfig.passphraseConfiguration->linkedDictionaryId(), "5ec83fd8-3e08-443d-bd95-b4f5edf123c2");
+    EXPECT_EQ(withConfig.passphraseConfiguration->passphraseSpecialChar(), "");
+    // Written back as the configuration's 11 members.
+    const Json written = withConfig.toPreferenceJson()["passphraseConfiguration"];
+    EXPECT_EQ(written.size(), 11u);
+    EXPECT_EQ(written["passphraseLength"], 7);
+    EXPECT_EQ(written["wordSeperator"], "-");
 }
 
 TEST(PasswordTemplateParameters, PreferenceRoundTrip)
@@ -66,8 +73,8 @@ TEST(PasswordTemplateParameters, PreferenceRoundTrip)
     p.pattern = "dd{3}";
     p.expirationAfterXDays = 90;
     p.passwordGeneratorMode = 6;
-    p.passphraseConfiguration = std::make_shared<PassphraseGeneratorConfiguration>();
-    p.passphraseConfiguration->wordSeperator = "+";
+    p.passphraseConfiguration = models::PassphraseGeneratorConfiguration::defaults();
+    p.passphraseConfiguration->setWordSeperator(QStringLiteral("+"));
     const P back = P::fromPreferenceJson(p.toPreferenceJson());
     EXPECT_EQ(back.toPreferenceJson(), p.toPreferenceJson());
 
@@ -85,7 +92,7 @@ TEST(PasswordTemplateParameters, PreferenceRoundTrip)
 
 TEST(PasswordTemplateParameters, FromTemplate)
 {
-    const P bare = P::fromTemplate(PasswordTemplate::fromJson(Json::object()));
+    const P bare = P::fromTemplate(models::PasswordTemplate::fromJson(Json::object()));
     EXPECT_EQ(bare.passwordLength, 10);
     EXPECT_EQ(bare.minPasswordLength, 0);
     EXPECT_EQ(bare.digitCharCount, 0);
@@ -94,7 +101,7 @@ TEST(PasswordTemplateParameters, FromTemplate)
     EXPECT_FALSE(bare.passwordGeneratorMode.has_value());
     EXPECT_EQ(bare.underlineCharCount, 1);
 
-    const PasswordTemplate t = PasswordTemplate::fromJson(
+    const models::PasswordTemplate t = models::PasswordTemplate::fromJson(
         {{"name", "Corp"}, {"minPasswordLength", 16}, {"excludedChars", "0O"}, {"minDigitCharCount", 3},
          {"digitCharUsage", false}, {"passwordGeneratorMode", 6}, {"expirationAfterXDays", 30},
          {"passphraseConfiguration", {{"passphraseLength", 4}}}});
@@ -107,7 +114,8 @@ TEST(PasswordTemplateParameters, FromTemplate)
     EXPECT_EQ(p.digitCharUsage, false);
     EXPECT_EQ(p.passwordGeneratorMode, 6);
     EXPECT_EQ(p.expirationAfterXDays, 30);
-    EXPECT_EQ(p.passphraseConfiguration.get(), t.passphraseConfiguration.get()); // shared, not copied
+    ASSERT_TRUE(p.passphraseConfiguration);
+    EXPECT_EQ(p.passphraseConfiguration->passphraseLength(), 4);
 }
 
 TEST(PasswordTemplateParameters, HasCommonCharacters)

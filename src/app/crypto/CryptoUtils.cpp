@@ -1,6 +1,7 @@
 #include "crypto/CryptoUtils.h"
 
 #include "core/AppPaths.h"
+#include "core/StringHelper.h"
 #include "crypto/CryptoLibrary.h"
 
 #include <QCoroFuture>
@@ -84,29 +85,6 @@ QByteArray decodeForDecryption(const CryptoValue& v)
         return *decoded;
     }
     return codeUnitBytes(text);
-}
-
-// Decodes a JSON text the way the stored values need it: a JSON object or
-// array, or Base64 of one; anything else comes back as the text itself.
-Json jsonDecodeSafe(const QString& text)
-{
-    if (text.isEmpty()) {
-        return Json(std::string());
-    }
-    const QString trimmed = text.trimmed();
-    QByteArray candidate = trimmed.toUtf8();
-    if (!trimmed.startsWith(u'{') && !trimmed.startsWith(u'[')) {
-        auto decoded = CryptoUtils::base64DecodeSafe(trimmed);
-        if (!decoded) {
-            return Json(text.toStdString());
-        }
-        candidate = *decoded;
-    }
-    Json parsed = Json::parse(candidate.constBegin(), candidate.constEnd(), nullptr, false);
-    if (parsed.is_discarded()) {
-        return Json(text.toStdString());
-    }
-    return parsed;
 }
 
 QString jsonText(const Json& v)
@@ -246,7 +224,7 @@ QCoro::Task<QString> CryptoUtils::generateKeyPair()
     QByteArray privateBytes = privateKey.copy(privateKey.size());
     pair["privateKey"] = privateBytes.toBase64(QByteArray::Base64UrlEncoding).toStdString();
     explicit_bzero(privateBytes.data(), size_t(privateBytes.size()));
-    co_return QString::fromStdString(pair.dump());
+    co_return StringHelper::jsonEncodeSafe(pair);
 }
 
 // ---- Symmetric -------------------------------------------------------------------
@@ -514,7 +492,7 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptPasswordValue(std::optio
     if (!value || !firstKey || !secondKey) {
         co_return std::nullopt;
     }
-    const Json decoded = jsonDecodeSafe(*value);
+    const Json decoded = StringHelper::jsonDecodeSafe(*value);
     if (!decoded.is_object()) {
         throw CryptoError("A password value must be a JSON object");
     }
@@ -544,7 +522,7 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptPasswordValue(std::optio
 QCoro::Task<std::optional<QString>> CryptoUtils::decryptOfflineSensitive(QString value, Json entry)
 {
     try {
-        const Json decoded = jsonDecodeSafe(value);
+        const Json decoded = StringHelper::jsonDecodeSafe(value);
         if (!decoded.is_object() || !entry.is_object()) {
             co_return value;
         }
@@ -606,14 +584,7 @@ std::optional<QByteArray> CryptoUtils::toByteList(const Json& value)
 
 QString CryptoUtils::addPaddingToBase64String(const QString& text)
 {
-    switch (text.size() % 4) {
-    case 2:
-        return text + QStringLiteral("==");
-    case 3:
-        return text + QStringLiteral("=");
-    default:
-        return text;
-    }
+    return StringHelper::addBase64Padding(text);
 }
 
 QString CryptoUtils::removeBase64Padding(const QString& text)
@@ -628,39 +599,7 @@ QString CryptoUtils::removeBase64Padding(const QString& text)
 
 std::optional<QByteArray> CryptoUtils::base64DecodeSafe(const QString& text)
 {
-    const QString padded = addPaddingToBase64String(text);
-    if (padded.size() % 4 != 0) {
-        return std::nullopt;
-    }
-    QStringView body(padded);
-    for (int i = 0; i < 2 && body.endsWith(u'='); ++i) {
-        body.chop(1);
-    }
-    if (body.isEmpty()) {
-        return std::nullopt;
-    }
-    bool standard = false;
-    bool urlSafe = false;
-    for (QChar c : body) {
-        const char16_t u = c.unicode();
-        if (u == '+' || u == '/') {
-            standard = true;
-        } else if (u == '-' || u == '_') {
-            urlSafe = true;
-        } else if (!((u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9'))) {
-            return std::nullopt;
-        }
-    }
-    if (standard && urlSafe) {
-        return std::nullopt;
-    }
-    const auto options = (urlSafe ? QByteArray::Base64UrlEncoding : QByteArray::Base64Encoding)
-        | QByteArray::AbortOnBase64DecodingErrors;
-    auto result = QByteArray::fromBase64Encoding(padded.toLatin1(), options);
-    if (!result) {
-        return std::nullopt;
-    }
-    return result.decoded;
+    return StringHelper::base64DecodeSafe(text);
 }
 
 QByteArray CryptoUtils::base64DecodeStrict(const QString& text)

@@ -98,9 +98,18 @@ double log2Of(qsizetype n)
     return n > 1 ? std::log2(double(n)) : 0.0;
 }
 
-PassphraseGeneratorConfiguration configOf(const PasswordTemplateParameters& p)
+// The configuration with every unset member at its default.
+models::PassphraseGeneratorConfiguration configOf(const PasswordTemplateParameters& p)
 {
-    return p.passphraseConfiguration ? *p.passphraseConfiguration : PassphraseGeneratorConfiguration {};
+    models::PassphraseGeneratorConfiguration config =
+        p.passphraseConfiguration ? *p.passphraseConfiguration : models::PassphraseGeneratorConfiguration();
+    config.applyDefaults();
+    return config;
+}
+
+int code(std::optional<qint64> value)
+{
+    return int(value.value_or(0));
 }
 
 } // namespace
@@ -218,10 +227,10 @@ PasswordGeneratedResult PasswordGeneratorService::generatePasswordPassphrase(con
     if (!dictionary || dictionary->isEmpty()) {
         return failure(kNoPassphrase);
     }
-    const PassphraseGeneratorConfiguration config = configOf(p);
-    const int maxLength = config.passphraseMaxLength;
-    const QString separator = config.wordSeperator;
-    const int wordCount = config.passphraseLength;
+    const models::PassphraseGeneratorConfiguration config = configOf(p);
+    const int maxLength = code(config.passphraseMaxLength());
+    const QString separator = config.wordSeperator().value_or(QStringLiteral("-"));
+    const int wordCount = code(config.passphraseLength());
     if (wordCount < 1) {
         // No words means no passphrase; an empty text is never a password.
         return failure(kNoPassphrase);
@@ -273,7 +282,7 @@ PasswordGeneratedResult PasswordGeneratorService::generatePasswordPattern(const 
 
 QStringList& PasswordGeneratorService::applyPassphraseSettings(QStringList& words, const PasswordTemplateParameters& p)
 {
-    const PassphraseGeneratorConfiguration config = configOf(p);
+    const models::PassphraseGeneratorConfiguration config = configOf(p);
     passPhraseAppendNumbers(words, config);
     passPhraseAppendSpecialChars(words, config);
     passPhraseCapitalizeFirstLetter(words, config);
@@ -281,18 +290,18 @@ QStringList& PasswordGeneratorService::applyPassphraseSettings(QStringList& word
 }
 
 QStringList& PasswordGeneratorService::passPhraseAppendNumbers(QStringList& words,
-                                                              const PassphraseGeneratorConfiguration& config)
+                                                              const models::PassphraseGeneratorConfiguration& config)
 {
     if (words.isEmpty()) {
         return words;
     }
     auto digit = [] { return QString::number(getRandomNumber(10)); };
-    switch (PassphraseAppendNumber(config.passphraseAppendNumber)) {
-    case PassphraseAppendNumber::LastWord:
+    switch (models::PassphraseAppendNumber(code(config.passphraseAppendNumber()))) {
+    case models::PassphraseAppendNumber::LastWord:
         words.last() += digit();
         break;
-    case PassphraseAppendNumber::Randomly:
-        for (int i = 0; i < config.passphraseAppendNumberFrequency; ++i) {
+    case models::PassphraseAppendNumber::Randomly:
+        for (int i = 0; i < code(config.passphraseAppendNumberFrequency()); ++i) {
             words[getRandomNumber(int(words.size()))] += digit();
         }
         break;
@@ -303,18 +312,19 @@ QStringList& PasswordGeneratorService::passPhraseAppendNumbers(QStringList& word
 }
 
 QStringList& PasswordGeneratorService::passPhraseAppendSpecialChars(QStringList& words,
-                                                                   const PassphraseGeneratorConfiguration& config)
+                                                                   const models::PassphraseGeneratorConfiguration& config)
 {
-    if (words.isEmpty() || config.passphraseSpecialChar.isEmpty()) {
+    const QString special = config.passphraseSpecialChar().value_or(QString());
+    if (words.isEmpty() || special.isEmpty()) {
         return words;
     }
-    switch (PassphraseAppendSpecialChar(config.passphraseAppendSpecialChar)) {
-    case PassphraseAppendSpecialChar::LastWord:
-        words.last() += config.passphraseSpecialChar;
+    switch (models::PassphraseAppendSpecialChar(code(config.passphraseAppendSpecialChar()))) {
+    case models::PassphraseAppendSpecialChar::LastWord:
+        words.last() += special;
         break;
-    case PassphraseAppendSpecialChar::Randomly:
-        for (int i = 0; i < config.passphraseAppendSpecialCharFrequency; ++i) {
-            words[getRandomNumber(int(words.size()))] += config.passphraseSpecialChar;
+    case models::PassphraseAppendSpecialChar::Randomly:
+        for (int i = 0; i < code(config.passphraseAppendSpecialCharFrequency()); ++i) {
+            words[getRandomNumber(int(words.size()))] += special;
         }
         break;
     default:
@@ -324,7 +334,7 @@ QStringList& PasswordGeneratorService::passPhraseAppendSpecialChars(QStringList&
 }
 
 QStringList& PasswordGeneratorService::passPhraseCapitalizeFirstLetter(QStringList& words,
-                                                                      const PassphraseGeneratorConfiguration& config)
+                                                                      const models::PassphraseGeneratorConfiguration& config)
 {
     // "^\w" without Unicode mode: only A–Z, a–z, 0–9 and "_" start a match.
     auto capitalize = [](QString& word) {
@@ -335,11 +345,11 @@ QStringList& PasswordGeneratorService::passPhraseCapitalizeFirstLetter(QStringLi
     if (words.isEmpty()) {
         return words;
     }
-    switch (PassphraseCapitalizeFirstLetter(config.passphraseCapitalizeFirstLetter)) {
-    case PassphraseCapitalizeFirstLetter::FirstWord:
+    switch (models::PassphraseCapitalizeFirstLetter(code(config.passphraseCapitalizeFirstLetter()))) {
+    case models::PassphraseCapitalizeFirstLetter::FirstWord:
         capitalize(words.first());
         break;
-    case PassphraseCapitalizeFirstLetter::All:
+    case models::PassphraseCapitalizeFirstLetter::All:
         for (QString& w : words) {
             capitalize(w);
         }

@@ -63,10 +63,10 @@ public:
                                            std::optional<QString> linkedDictionaryId) const;
 
     static QStringList& applyPassphraseSettings(QStringList& words, const PasswordTemplateParameters& parameters);
-    static QStringList& passPhraseAppendNumbers(QStringList& words, const PassphraseGeneratorConfiguration& config);
-    static QStringList& passPhraseAppendSpecialChars(QStringList& words, const PassphraseGeneratorConfiguration& config);
+    static QStringList& passPhraseAppendNumbers(QStringList& words, const models::PassphraseGeneratorConfiguration& config);
+    static QStringList& passPhraseAppendSpecialChars(QStringList& words, const models::PassphraseGeneratorConfiguration& config);
     static QStringList& passPhraseCapitalizeFirstLetter(QStringList& words,
-                                                        const PassphraseGeneratorConfiguration& config);
+                                                        const models::PassphraseGeneratorConfiguration& config);
 
     static int getRandomNumber(int n);
     template <typename T>

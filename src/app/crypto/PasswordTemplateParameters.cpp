@@ -1,5 +1,7 @@
 #include "crypto/PasswordTemplateParameters.h"
 
+#include "models/RecordReadError.h"
+
 #include <cmath>
 
 namespace {
@@ -68,27 +70,31 @@ bool PasswordTemplateParameters::readBool(const Json& value, bool fallback)
     return fallback;
 }
 
-PasswordTemplateParameters PasswordTemplateParameters::fromTemplate(const PasswordTemplate& t)
+PasswordTemplateParameters PasswordTemplateParameters::fromTemplate(const models::PasswordTemplate& t)
 {
+    auto count = [](std::optional<qint64> v) { return int(v.value_or(0)); };
     PasswordTemplateParameters p;
-    p.passwordLength = t.minPasswordLength.value_or(10);
-    p.minPasswordLength = t.minPasswordLength.value_or(0);
-    p.name = t.name.value_or(QStringLiteral(""));
-    p.charactersToExclude = t.excludedChars.value_or(QStringLiteral(""));
-    p.customChars = t.customChars.value_or(QStringLiteral(""));
-    p.customCharCount = t.minCustomCharCount.value_or(0);
-    p.digitCharCount = t.minDigitCharCount.value_or(0);
-    p.lowercaseCharCount = t.minLowercaseLetterCount.value_or(0);
-    p.symbolCharCount = t.minSymbolCharCount.value_or(0);
-    p.uppercaseCharCount = t.minUppercaseLetterCount.value_or(0);
-    p.customCharUsage = t.customCharUsage.value_or(false);
-    p.digitCharUsage = t.digitCharUsage;
-    p.lowercaseCharUsage = t.lowercaseCharUsage;
-    p.symbolCharUsage = t.symbolCharUsage;
-    p.uppercaseCharUsage = t.uppercaseCharUsage;
-    p.passwordGeneratorMode = t.passwordGeneratorMode;
-    p.passphraseConfiguration = t.passphraseConfiguration;
-    p.expirationAfterXDays = t.expirationAfterXDays.value_or(0);
+    p.passwordLength = int(t.minPasswordLength().value_or(10));
+    p.minPasswordLength = int(t.minPasswordLength().value_or(0));
+    p.name = t.name().value_or(QStringLiteral(""));
+    p.charactersToExclude = t.excludedChars().value_or(QStringLiteral(""));
+    p.customChars = t.customChars().value_or(QStringLiteral(""));
+    p.customCharCount = count(t.minCustomCharCount());
+    p.digitCharCount = count(t.minDigitCharCount());
+    p.lowercaseCharCount = count(t.minLowercaseLetterCount());
+    p.symbolCharCount = count(t.minSymbolCharCount());
+    p.uppercaseCharCount = count(t.minUppercaseLetterCount());
+    p.customCharUsage = t.customCharUsage().value_or(false);
+    p.digitCharUsage = t.digitCharUsage();
+    p.lowercaseCharUsage = t.lowercaseCharUsage();
+    p.symbolCharUsage = t.symbolCharUsage();
+    p.uppercaseCharUsage = t.uppercaseCharUsage();
+    p.passwordGeneratorMode =
+        t.passwordGeneratorMode() ? std::optional<int>(int(*t.passwordGeneratorMode())) : std::nullopt;
+    if (const auto* config = t.passphraseConfiguration()) {
+        p.passphraseConfiguration = *config;
+    }
+    p.expirationAfterXDays = int(t.expirationAfterXDays().value_or(0));
     return p;
 }
 
@@ -170,8 +176,12 @@ PasswordTemplateParameters PasswordTemplateParameters::fromPreferenceJson(const 
     p.expirationAfterXDays = readInt(at(map, "expirationAfterXDays"), 0);
     const Json& config = at(map, "passphraseConfiguration");
     if (config.is_object()) {
-        p.passphraseConfiguration =
-            std::make_shared<PassphraseGeneratorConfiguration>(PassphraseGeneratorConfiguration::fromJson(config));
+        try {
+            p.passphraseConfiguration = models::PassphraseGeneratorConfiguration::fromJsonWithDefaults(config);
+        } catch (const models::RecordReadError&) {
+            // A member of the wrong type: the saved configuration is not usable.
+            p.passphraseConfiguration.reset();
+        }
     }
     return p;
 }

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <memory>
 #include <optional>
 
 // The settings every password generator works from. A plain mutable record:
@@ -47,12 +46,12 @@ struct PasswordTemplateParameters {
     bool patternShuffleCharacters = false;
     int expirationAfterXDays = 0;
     std::optional<int> passwordGeneratorMode = 0;
-    std::shared_ptr<PassphraseGeneratorConfiguration> passphraseConfiguration;
+    std::optional<models::PassphraseGeneratorConfiguration> passphraseConfiguration;
 
     // The preference key under which the generator panels keep their settings.
     static inline const QString kPreferenceKey = QStringLiteral("passwordGeneratorSettings");
 
-    static PasswordTemplateParameters fromTemplate(const PasswordTemplate& passwordTemplate);
+    static PasswordTemplateParameters fromTemplate(const models::PasswordTemplate& passwordTemplate);
     // The 34 members, in order; unset values as null.
     Json toPreferenceJson() const;
     // Tolerant: every member has a reader and a default; never fails.

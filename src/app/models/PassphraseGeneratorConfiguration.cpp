@@ -1,54 +1,37 @@
 #include "models/PassphraseGeneratorConfiguration.h"
 
-namespace {
+namespace models {
 
-int readInt(const Json& json, const char* key, int fallback)
+QV_DEFINE_RECORD(PassphraseGeneratorConfiguration, QV_FIELDS_PassphraseGeneratorConfiguration)
+
+void PassphraseGeneratorConfiguration::applyDefaults()
 {
-    const auto it = json.find(key);
-    return it != json.end() && it->is_number_integer() ? int(it->get<int64_t>()) : fallback;
+    auto fill = [](auto value, auto fallback) { return value ? value : decltype(value)(fallback); };
+    setPassphraseAppendNumber(fill(passphraseAppendNumber(), 0));
+    setPassphraseCapitalizeFirstLetter(fill(passphraseCapitalizeFirstLetter(), 0));
+    setPassphraseDictionary(fill(passphraseDictionary(), 0));
+    setLinkedDictionaryId(fill(linkedDictionaryId(), kDefaultLinkedDictionaryId));
+    setPassphraseAppendNumberFrequency(fill(passphraseAppendNumberFrequency(), 0));
+    setPassphraseLength(fill(passphraseLength(), 5));
+    setPassphraseMaxLength(fill(passphraseMaxLength(), 0));
+    setWordSeperator(fill(wordSeperator(), QStringLiteral("-")));
+    setPassphraseAppendSpecialChar(fill(passphraseAppendSpecialChar(), 0));
+    setPassphraseAppendSpecialCharFrequency(fill(passphraseAppendSpecialCharFrequency(), 0));
+    setPassphraseSpecialChar(fill(passphraseSpecialChar(), QStringLiteral("")));
 }
 
-QString readText(const Json& json, const char* key, const QString& fallback)
-{
-    const auto it = json.find(key);
-    return it != json.end() && it->is_string() ? QString::fromStdString(it->get<std::string>()) : fallback;
-}
-
-} // namespace
-
-PassphraseGeneratorConfiguration PassphraseGeneratorConfiguration::fromJson(const Json& json)
+PassphraseGeneratorConfiguration PassphraseGeneratorConfiguration::defaults()
 {
     PassphraseGeneratorConfiguration c;
-    if (!json.is_object()) {
-        return c;
-    }
-    c.passphraseAppendNumber = readInt(json, "passphraseAppendNumber", 0);
-    c.passphraseCapitalizeFirstLetter = readInt(json, "passphraseCapitalizeFirstLetter", 0);
-    c.passphraseDictionary = readInt(json, "passphraseDictionary", 0);
-    c.linkedDictionaryId = readText(json, "linkedDictionaryId", kDefaultLinkedDictionaryId);
-    c.passphraseAppendNumberFrequency = readInt(json, "passphraseAppendNumberFrequency", 0);
-    c.passphraseLength = readInt(json, "passphraseLength", 5);
-    c.passphraseMaxLength = readInt(json, "passphraseMaxLength", 0);
-    c.wordSeperator = readText(json, "wordSeperator", QStringLiteral("-"));
-    c.passphraseAppendSpecialChar = readInt(json, "passphraseAppendSpecialChar", 0);
-    c.passphraseAppendSpecialCharFrequency = readInt(json, "passphraseAppendSpecialCharFrequency", 0);
-    c.passphraseSpecialChar = readText(json, "passphraseSpecialChar", QStringLiteral(""));
+    c.applyDefaults();
     return c;
 }
 
-Json PassphraseGeneratorConfiguration::toJson() const
+PassphraseGeneratorConfiguration PassphraseGeneratorConfiguration::fromJsonWithDefaults(const ::Json& json)
 {
-    Json j = Json::object();
-    j["passphraseAppendNumber"] = passphraseAppendNumber;
-    j["passphraseCapitalizeFirstLetter"] = passphraseCapitalizeFirstLetter;
-    j["passphraseDictionary"] = passphraseDictionary;
-    j["linkedDictionaryId"] = linkedDictionaryId.toStdString();
-    j["passphraseAppendNumberFrequency"] = passphraseAppendNumberFrequency;
-    j["passphraseLength"] = passphraseLength;
-    j["passphraseMaxLength"] = passphraseMaxLength;
-    j["wordSeperator"] = wordSeperator.toStdString();
-    j["passphraseAppendSpecialChar"] = passphraseAppendSpecialChar;
-    j["passphraseAppendSpecialCharFrequency"] = passphraseAppendSpecialCharFrequency;
-    j["passphraseSpecialChar"] = passphraseSpecialChar.toStdString();
-    return j;
+    PassphraseGeneratorConfiguration c = fromJson(json);
+    c.applyDefaults();
+    return c;
 }
+
+} // namespace models

@@ -1,34 +1,35 @@
 #pragma once
 
-#include "core/Json.h"
 #include "models/PassphraseGeneratorConfiguration.h"
+#include "models/RecordMacros.h"
 
-#include <QString>
+namespace models {
 
-#include <memory>
-#include <optional>
-
-// A cloud password template: the fields the password generators read. Every
-// field may be unset.
-struct PasswordTemplate {
-    std::optional<QString> name;
-    std::optional<int> minPasswordLength;
-    std::optional<QString> excludedChars;
-    std::optional<QString> customChars;
-    std::optional<int> minCustomCharCount;
-    std::optional<int> minDigitCharCount;
-    std::optional<int> minLowercaseLetterCount;
-    std::optional<int> minSymbolCharCount;
-    std::optional<int> minUppercaseLetterCount;
-    std::optional<bool> customCharUsage;
-    std::optional<bool> digitCharUsage;
-    std::optional<bool> lowercaseCharUsage;
-    std::optional<bool> symbolCharUsage;
-    std::optional<bool> uppercaseCharUsage;
-    std::optional<int> passwordGeneratorMode;
-    std::shared_ptr<PassphraseGeneratorConfiguration> passphraseConfiguration;
-    std::optional<int> expirationAfterXDays;
-
-    // Reads the members of the same names; a missing or mistyped member stays unset.
-    static PasswordTemplate fromJson(const Json& json);
+// A cloud password template: the members the password generators read. Every
+// member may be unset. "passwordGeneratorMode" is a code of PasswordGeneratorMode
+// (0 Default, 1 SpecifiedSettings, 2 HumanReadable, 3 Pattern, 4 Pronounceable,
+// 5 Strong, 6 Passphrase), kept as an integer since unknown codes select the default.
+#define QV_FIELDS_PasswordTemplate(X)                                                                              \
+    X(name, setName, "name", Text, _, 0)                                                                            \
+    X(minPasswordLength, setMinPasswordLength, "minPasswordLength", Int, _, 0)                                      \
+    X(excludedChars, setExcludedChars, "excludedChars", Text, _, 0)                                                 \
+    X(customChars, setCustomChars, "customChars", Text, _, 0)                                                       \
+    X(minCustomCharCount, setMinCustomCharCount, "minCustomCharCount", Int, _, 0)                                   \
+    X(minDigitCharCount, setMinDigitCharCount, "minDigitCharCount", Int, _, 0)                                      \
+    X(minLowercaseLetterCount, setMinLowercaseLetterCount, "minLowercaseLetterCount", Int, _, 0)                    \
+    X(minSymbolCharCount, setMinSymbolCharCount, "minSymbolCharCount", Int, _, 0)                                   \
+    X(minUppercaseLetterCount, setMinUppercaseLetterCount, "minUppercaseLetterCount", Int, _, 0)                    \
+    X(customCharUsage, setCustomCharUsage, "customCharUsage", Bool, _, 0)                                           \
+    X(digitCharUsage, setDigitCharUsage, "digitCharUsage", Bool, _, 0)                                              \
+    X(lowercaseCharUsage, setLowercaseCharUsage, "lowercaseCharUsage", Bool, _, 0)                                  \
+    X(symbolCharUsage, setSymbolCharUsage, "symbolCharUsage", Bool, _, 0)                                           \
+    X(uppercaseCharUsage, setUppercaseCharUsage, "uppercaseCharUsage", Bool, _, 0)                                  \
+    X(passwordGeneratorMode, setPasswordGeneratorMode, "passwordGeneratorMode", Int, _, 0)                          \
+    X(passphraseConfiguration, setPassphraseConfiguration, "passphraseConfiguration", Record,                      \
+      PassphraseGeneratorConfiguration, 0)                                                                          \
+    X(expirationAfterXDays, setExpirationAfterXDays, "expirationAfterXDays", Int, _, 0)
+class PasswordTemplate : public Record {
+    QV_RECORD(PasswordTemplate, Record, QV_FIELDS_PasswordTemplate)
 };
+
+} // namespace models
