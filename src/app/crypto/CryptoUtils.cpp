@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/StringHelper.h"
 #include "crypto/CryptoLibrary.h"
+#include "crypto/JsonAccess.h"
 
 #include <QCoroFuture>
 #include <QDebug>
@@ -89,7 +90,7 @@ QByteArray decodeForDecryption(const CryptoValue& v)
 
 QString jsonText(const Json& v)
 {
-    return v.is_string() ? QString::fromStdString(v.get<std::string>()) : QString();
+    return JsonAccess::text(v).value_or(QString());
 }
 
 } // namespace

@@ -1,17 +1,10 @@
 #include "crypto/ForbiddenPasswordService.h"
 
+#include "crypto/JsonAccess.h"
+
 namespace {
 
-const Json kNull;
-
-const Json& member(const Json& object, const char* key)
-{
-    if (!object.is_object()) {
-        return kNull;
-    }
-    const auto it = object.find(key);
-    return it == object.end() ? kNull : *it;
-}
+using JsonAccess::member;
 
 bool isForbiddenPasswordEntry(const Json& connection)
 {
@@ -49,8 +42,7 @@ std::optional<ForbiddenPasswordSection> ForbiddenPasswordService::toSection(cons
         return std::nullopt;
     }
     ForbiddenPasswordSection section;
-    const Json& name = member(record, "Name");
-    section.name = name.is_string() ? QString::fromStdString(name.get<std::string>()) : QStringLiteral("");
+    section.name = JsonAccess::text(member(record, "Name")).value_or(QStringLiteral(""));
     const Json& values = member(record, "Values");
     if (values.is_array()) {
         for (const Json& v : values) {

@@ -1,6 +1,7 @@
 #include "crypto/OTPUtils.h"
 
 #include "core/Clock.h"
+#include "crypto/JsonAccess.h"
 #include "crypto/TotpParameters.h"
 
 #include <mutex>
@@ -16,16 +17,7 @@ constexpr int kHashSha512 = 2;
 std::mutex s_servicesMutex;
 std::shared_ptr<OtpKeyServices> s_services;
 
-const Json kNull;
-
-const Json& member(const Json& object, const char* name)
-{
-    if (!object.is_object()) {
-        return kNull;
-    }
-    const auto it = object.find(name);
-    return it == object.end() ? kNull : *it;
-}
+using JsonAccess::member;
 
 const Json& connectionOf(const Json& entry)
 {
@@ -70,10 +62,7 @@ std::optional<int64_t> intValue(const Json& v)
 
 std::optional<QString> textValue(const Json& v)
 {
-    if (v.is_string()) {
-        return QString::fromStdString(v.get<std::string>());
-    }
-    return std::nullopt;
+    return JsonAccess::text(v);
 }
 
 // An enumeration value that may be stored by code or by member name.

@@ -1,25 +1,20 @@
 #include "crypto/PasswordTemplateParameters.h"
 
+#include "crypto/JsonAccess.h"
 #include "models/RecordReadError.h"
 
 #include <cmath>
 
 namespace {
 
-const Json kMissing;
-
 const Json& at(const Json& map, const char* key)
 {
-    if (!map.is_object()) {
-        return kMissing;
-    }
-    const auto it = map.find(key);
-    return it == map.end() ? kMissing : *it;
+    return JsonAccess::member(map, key);
 }
 
 QString readText(const Json& value)
 {
-    return value.is_string() ? QString::fromStdString(value.get<std::string>()) : QStringLiteral("");
+    return JsonAccess::text(value).value_or(QStringLiteral(""));
 }
 
 Json flagJson(const std::optional<bool>& flag)

@@ -130,6 +130,23 @@ struct AssociatedData {
     }
 };
 
+// Checks a cipher text of ours and the room for its plain text; gives the plain
+// length, or a negative code.
+int64_t plainLengthOf(const uint8_t* data, uint64_t dataLength, uint64_t overhead, uint64_t outLength)
+{
+    if (dataLength < overhead || std::memcmp(data, kHeader, QVC_HEADER_SIZE) != 0) {
+        return QVC_ERR_BAD_FORMAT;
+    }
+    if (dataLength > kMaxData + overhead) {
+        return QVC_ERR_BAD_LENGTH;
+    }
+    const uint64_t plainLength = dataLength - overhead;
+    if (outLength < plainLength) {
+        return QVC_ERR_BUFFER_TOO_SMALL;
+    }
+    return int64_t(plainLength);
+}
+
 } // namespace
 
 extern "C" {
@@ -212,16 +229,11 @@ int64_t Decrypt(const uint8_t* data, uint64_t dataLength, const uint8_t* key, ui
     if ((!data && dataLength) || (!key && keyLength) || !out) {
         return QVC_ERR_NULL_ARGUMENT;
     }
-    if (dataLength < QVC_SYMMETRIC_OVERHEAD || std::memcmp(data, kHeader, QVC_HEADER_SIZE) != 0) {
-        return QVC_ERR_BAD_FORMAT;
+    const int64_t checked = plainLengthOf(data, dataLength, QVC_SYMMETRIC_OVERHEAD, outLength);
+    if (checked < 0) {
+        return checked;
     }
-    if (dataLength > kMaxData + QVC_SYMMETRIC_OVERHEAD) {
-        return QVC_ERR_BAD_LENGTH;
-    }
-    const uint64_t plainLength = dataLength - QVC_SYMMETRIC_OVERHEAD;
-    if (outLength < plainLength) {
-        return QVC_ERR_BUFFER_TOO_SMALL;
-    }
+    const uint64_t plainLength = uint64_t(checked);
     AssociatedData ad;
     if (int64_t r = ad.set(third, thirdLength); r < 0) {
         return r;
@@ -305,16 +317,11 @@ int64_t DecryptAsymmetric(const uint8_t* data, uint64_t dataLength, const uint8_
     if (privateKeyLength != crypto_box_SECRETKEYBYTES) {
         return QVC_ERR_BAD_KEY;
     }
-    if (dataLength < QVC_ASYMMETRIC_OVERHEAD || std::memcmp(data, kHeader, QVC_HEADER_SIZE) != 0) {
-        return QVC_ERR_BAD_FORMAT;
+    const int64_t checked = plainLengthOf(data, dataLength, QVC_ASYMMETRIC_OVERHEAD, outLength);
+    if (checked < 0) {
+        return checked;
     }
-    if (dataLength > kMaxData + QVC_ASYMMETRIC_OVERHEAD) {
-        return QVC_ERR_BAD_LENGTH;
-    }
-    const uint64_t plainLength = dataLength - QVC_ASYMMETRIC_OVERHEAD;
-    if (outLength < plainLength) {
-        return QVC_ERR_BUFFER_TOO_SMALL;
-    }
+    const uint64_t plainLength = uint64_t(checked);
     unsigned char publicKey[crypto_box_PUBLICKEYBYTES];
     if (crypto_scalarmult_base(publicKey, privateKey) != 0) {
         return QVC_ERR_BAD_KEY;
