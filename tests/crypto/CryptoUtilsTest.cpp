@@ -5,6 +5,8 @@
 
 #include <QLibrary>
 
+#include <pthread.h>
+
 namespace {
 
 QString b64(const QByteArray& bytes)
@@ -268,6 +270,14 @@ TEST_F(CryptoUtilsScripted, ResultCodes)
     EXPECT_EQ(runTask(CryptoUtils::decryptAssymetric(QByteArray(10, 'd'), key)), std::nullopt);
     EXPECT_EQ(CryptoUtils::deriveKeyPbkdf2Sync("pw", 8), QByteArray("abcdefgh"));
     EXPECT_EQ(runTask(CryptoUtils::deriveKeyArgon2("pw", "params")), QByteArray("abcdefghijklmnopqrstuvwxyzabcdef"));
+
+    // The derivations run on the worker pool, not on the calling thread.
+    auto deriveThread = reinterpret_cast<uint64_t (*)()>(QLibrary(QStringLiteral(QUENDUVAR_BIN_DIR "/libQuenduvarCryptoFake.so")).resolve("FakeCryptoDeriveThread"));
+    ASSERT_TRUE(deriveThread);
+    EXPECT_NE(deriveThread(), uint64_t(pthread_self()));
+    runTask(CryptoUtils::deriveKeyPbkdf2("pw", 8));
+    EXPECT_NE(deriveThread(), uint64_t(pthread_self()));
+    EXPECT_NE(deriveThread(), 0u);
 
     script(5, 1, -1, -1);
     EXPECT_EQ(runTask(CryptoUtils::decryptData(QByteArray(10, 'd'), key)), "abcde");

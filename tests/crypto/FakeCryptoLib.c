@@ -1,5 +1,6 @@
 /* A stand-in for the native crypto library whose results a test scripts, so
  * that the module's handling of each result code can be checked. */
+#include <pthread.h>
 #include <stdint.h>
 #include <string.h>
 
@@ -10,6 +11,7 @@ static int64_t s_keyPair = 0;
 static int64_t s_pbkdf2 = 0;
 static int64_t s_argon2 = 0;
 static int64_t s_calls = 0;
+static uint64_t s_deriveThread = 0;
 
 FAKE_EXPORT void FakeCryptoScript(int64_t decrypt, int64_t keyPair, int64_t pbkdf2, int64_t argon2)
 {
@@ -21,6 +23,9 @@ FAKE_EXPORT void FakeCryptoScript(int64_t decrypt, int64_t keyPair, int64_t pbkd
 }
 
 FAKE_EXPORT int64_t FakeCryptoCalls(void) { return s_calls; }
+
+/* The thread that ran the last derivation. */
+FAKE_EXPORT uint64_t FakeCryptoDeriveThread(void) { return s_deriveThread; }
 
 static void fill(uint8_t* out, uint64_t n)
 {
@@ -72,6 +77,7 @@ FAKE_EXPORT int64_t DeriveKeyPbkdf2(const uint8_t* p, uint64_t pn, const uint8_t
                                     uint8_t* out, uint64_t on)
 {
     ++s_calls;
+    s_deriveThread = (uint64_t)pthread_self();
     fill(out, on);
     return s_pbkdf2;
 }
@@ -79,6 +85,7 @@ FAKE_EXPORT int64_t DeriveKeyArgon2(const uint8_t* p, uint64_t pn, const uint8_t
                                     uint64_t on)
 {
     ++s_calls;
+    s_deriveThread = (uint64_t)pthread_self();
     fill(out, on);
     return s_argon2;
 }
