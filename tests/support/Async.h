@@ -7,51 +7,49 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 
 namespace detail {
-
-// QCoro::waitFor never returns when the task throws; these wrappers catch the
-// exception so that runTask can raise it again in the test.
+// QCoro::waitFor never returns when the task throws; this wrapper catches the error
+// so that runTask can rethrow it to the test.
 template <typename T>
-QCoro::Task<T> catching(QCoro::Task<T> task, std::exception_ptr* error)
+QCoro::Task<std::optional<T>> catching(QCoro::Task<T> task, std::exception_ptr& error)
 {
     try {
-        T value = co_await task;
-        co_return value;
+        co_return co_await std::move(task);
     } catch (...) {
-        *error = std::current_exception();
+        error = std::current_exception();
     }
-    co_return T {};
+    co_return std::nullopt;
 }
 
-inline QCoro::Task<> catching(QCoro::Task<> task, std::exception_ptr* error)
+inline QCoro::Task<> catchingVoid(QCoro::Task<> task, std::exception_ptr& error)
 {
     try {
-        co_await task;
+        co_await std::move(task);
     } catch (...) {
-        *error = std::current_exception();
+        error = std::current_exception();
     }
 }
-
 } // namespace detail
 
-// Runs a task to completion on a local event loop and returns its result; an
-// exception of the task is raised again here.
+// Runs a task to completion on a local event loop and returns its result; an error
+// thrown by the task is rethrown here.
 template <typename T>
 T runTask(QCoro::Task<T>&& task)
 {
     std::exception_ptr error;
-    T result = QCoro::waitFor(detail::catching(std::move(task), &error));
+    std::optional<T> result = QCoro::waitFor(detail::catching<T>(std::move(task), error));
     if (error) {
         std::rethrow_exception(error);
     }
-    return result;
+    return std::move(*result);
 }
 
 inline void runTask(QCoro::Task<>&& task)
 {
     std::exception_ptr error;
-    QCoro::waitFor(detail::catching(std::move(task), &error));
+    QCoro::waitFor(detail::catchingVoid(std::move(task), error));
     if (error) {
         std::rethrow_exception(error);
     }
