@@ -4,7 +4,6 @@
 #include "http/HttpClientFactory.h"
 #include "http/LogRedaction.h"
 #include "http/TokenRefreshHelper.h"
-#include "http/VarnexGuards.h"
 
 #include <QDebug>
 #include <QHash>
@@ -41,13 +40,6 @@ bool wantsBytes(const HttpHeaders& headers)
     return accept.contains(QLatin1String("application/octet-stream")) || accept.contains(QLatin1String("image/"))
         || accept.contains(QLatin1String("application/pdf")) || type.contains(QLatin1String("application/octet-stream"));
 }
-
-struct RegisterInvalidator {
-    RegisterInvalidator()
-    {
-        VarnexStaleKeyGuard::setClientInvalidator([](const QString& id) { BusinessRequests::invalidateHttpClient(id); });
-    }
-} g_registerInvalidator;
 } // namespace
 
 HttpHeaders BusinessRequests::createHttpRequestHeader(bool isOctetStream)

@@ -1,13 +1,13 @@
 #include "http/VarnexGuards.h"
 
 #include "core/LogHelper.h"
+#include "http/BusinessRequests.h"
 #include "http/HttpPorts.h"
 
 namespace {
 QHash<QString, int> g_attempts;
 bool g_staleRunning = false;
 QSet<QString> g_pending;
-std::function<void(const QString&)> g_invalidator;
 
 void reloadCloud(std::optional<int> reason)
 {
@@ -28,11 +28,6 @@ QString forbidResultReasonText(int code)
     case 36: return QStringLiteral("ForbidResultReason.InvalidVarnexHash");
     default: return QStringLiteral("ForbidResultReason.%1").arg(code);
     }
-}
-
-void VarnexStaleKeyGuard::setClientInvalidator(std::function<void(const QString&)> invalidator)
-{
-    g_invalidator = std::move(invalidator);
 }
 
 QCoro::Task<> VarnexStaleKeyGuard::onInvalidVarnexHash(QString id)
@@ -56,9 +51,7 @@ QCoro::Task<> VarnexStaleKeyGuard::onInvalidVarnexHash(QString id)
         const QString key = QStringLiteral("company-key-") + id;
         const QString empty;
         co_await host->setSecureValue(key, empty);
-        if (g_invalidator) {
-            g_invalidator(id);
-        }
+        BusinessRequests::invalidateHttpClient(id);
         reloadCloud(std::nullopt);
     } catch (const std::exception& e) {
         try {

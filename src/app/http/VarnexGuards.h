@@ -16,9 +16,6 @@ public:
     static int attempts(const QString& applicationId);
     static bool isRunning();
     static void resetForTests();
-
-    // Drops the cached cloud client; registered by the cloud request layer.
-    static void setClientInvalidator(std::function<void(const QString&)> invalidator);
 };
 
 // Switches the current cloud data source to its sign-in-required state when
