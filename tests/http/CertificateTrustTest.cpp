@@ -23,12 +23,12 @@ public:
         }
         return values.value(key);
     }
-    QCoro::Task<> setString(const QString& key, const QString& value) override
+    QCoro::Task<> setString(QString key, QString value) override
     {
         values.insert(key, value);
         co_return;
     }
-    QCoro::Task<> remove(const QString& key) override
+    QCoro::Task<> remove(QString key) override
     {
         values.remove(key);
         co_return;

@@ -13,7 +13,7 @@ public:
     int reads = 0;
     bool failSaves = false;
 
-    QCoro::Task<std::optional<Json>> getTokens(const QString& key) override
+    QCoro::Task<std::optional<Json>> getTokens(QString key) override
     {
         ++reads;
         auto it = records.find(key);
@@ -23,7 +23,7 @@ public:
         Json copy = it.value();
         co_return copy;
     }
-    QCoro::Task<> saveTokens(const QString& key, const Json& record) override
+    QCoro::Task<> saveTokens(QString key, Json record) override
     {
         if (failSaves) {
             throw std::runtime_error("secure storage cannot be written");
@@ -85,7 +85,7 @@ public:
         QList<CloudAppInfo> copy = clouds;
         co_return copy;
     }
-    QCoro::Task<std::optional<AccountInfo>> quenduvarAccount(const QString& id) override
+    QCoro::Task<std::optional<AccountInfo>> quenduvarAccount(QString id) override
     {
         for (const auto& a : accounts) {
             if (a.id == id) {
@@ -94,7 +94,7 @@ public:
         }
         co_return std::nullopt;
     }
-    QCoro::Task<> setAccountLastAuthenticated(const QString& id, const QString& isoTime) override
+    QCoro::Task<> setAccountLastAuthenticated(QString id, QString isoTime) override
     {
         lastAuthenticated.insert(id, isoTime);
         co_return;
@@ -145,7 +145,7 @@ public:
         }
         reloads.append(forbidReason);
     }
-    QCoro::Task<> setSecureValue(const QString& key, const QString& value) override
+    QCoro::Task<> setSecureValue(QString key, QString value) override
     {
         secureValues.insert(key, value);
         co_return;

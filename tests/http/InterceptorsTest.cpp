@@ -147,7 +147,7 @@ public:
     QString idTokenValue = "id-token";
     int invalidations = 0;
 
-    QCoro::Task<std::shared_ptr<PreAuthSession>> sessionFor(const QUrl& address) override
+    QCoro::Task<std::shared_ptr<PreAuthSession>> sessionFor(QUrl address) override
     {
         std::shared_ptr<PreAuthSession> none;
         if (address.host().toLower() != host) {

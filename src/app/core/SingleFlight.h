@@ -16,7 +16,8 @@ public:
     bool isRunning(const Key& key) const { return m_inFlight.contains(key); }
     int runningCount() const { return int(m_inFlight.size()); }
 
-    QCoro::Task<T> run(const Key& key, std::function<QCoro::Task<T>()> operation)
+    // The key is taken by value: the run outlives the caller's expression.
+    QCoro::Task<T> run(Key key, std::function<QCoro::Task<T>()> operation)
     {
         if (auto it = m_inFlight.find(key); it != m_inFlight.end()) {
             auto pending = it.value();

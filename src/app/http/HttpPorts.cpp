@@ -10,8 +10,8 @@ PreAuthSessions* g_preAuthSessions = nullptr;
 // Without registered token storage nothing is stored and nothing can be saved.
 class NoTokenStore final : public TokenRecordStore {
 public:
-    QCoro::Task<std::optional<Json>> getTokens(const QString&) override { co_return std::nullopt; }
-    QCoro::Task<> saveTokens(const QString&, const Json&) override
+    QCoro::Task<std::optional<Json>> getTokens(QString) override { co_return std::nullopt; }
+    QCoro::Task<> saveTokens(QString, Json) override
     {
         throw std::runtime_error("token storage is not available");
         co_return;

@@ -48,9 +48,9 @@ struct SelectedApplicationContext {
 class TokenRecordStore {
 public:
     virtual ~TokenRecordStore() = default;
-    virtual QCoro::Task<std::optional<Json>> getTokens(const QString& key) = 0;
+    virtual QCoro::Task<std::optional<Json>> getTokens(QString key) = 0;
     // Fails loudly: a failed save is a failed sign-in or refresh.
-    virtual QCoro::Task<> saveTokens(const QString& key, const Json& record) = 0;
+    virtual QCoro::Task<> saveTokens(QString key, Json record) = 0;
     // The "exp" claim of a JWT as UTC time, or none.
     virtual std::optional<QDateTime> getTokenExpiration(const QString& token) = 0;
 };
@@ -63,8 +63,8 @@ public:
     virtual QCoro::Task<std::optional<ServerAppInfo>> ostrelApplication(std::optional<QString> id) = 0;
     virtual QCoro::Task<std::optional<CloudAppInfo>> businessApplication(std::optional<QString> id) = 0;
     virtual QCoro::Task<QList<CloudAppInfo>> allBusinessApplications() = 0;
-    virtual QCoro::Task<std::optional<AccountInfo>> quenduvarAccount(const QString& id) = 0;
-    virtual QCoro::Task<> setAccountLastAuthenticated(const QString& id, const QString& isoTime) = 0;
+    virtual QCoro::Task<std::optional<AccountInfo>> quenduvarAccount(QString id) = 0;
+    virtual QCoro::Task<> setAccountLastAuthenticated(QString id, QString isoTime) = 0;
     virtual QCoro::Task<std::optional<SelectedApplicationContext>> selectedApplicationContext() = 0;
 };
 
@@ -85,7 +85,7 @@ public:
                                                                         const QSslCertificate& certificate) = 0;
     // Reloads the current cloud data source; throws when the state container is missing.
     virtual void reloadCloudView(std::optional<int> forbidReason) = 0;
-    virtual QCoro::Task<> setSecureValue(const QString& key, const QString& value) = 0;
+    virtual QCoro::Task<> setSecureValue(QString key, QString value) = 0;
     // A built-in setting ("oidc_url", "oidc_client_id", "ostrel_token_url", "ostrel_scopes").
     virtual QString environmentVariable(const QString& name) = 0;
 };
@@ -96,8 +96,8 @@ public:
     virtual ~TrustPreferences() = default;
     virtual QStringList keys() = 0;
     virtual std::optional<QString> getString(const QString& key) = 0;
-    virtual QCoro::Task<> setString(const QString& key, const QString& value) = 0;
-    virtual QCoro::Task<> remove(const QString& key) = 0;
+    virtual QCoro::Task<> setString(QString key, QString value) = 0;
+    virtual QCoro::Task<> remove(QString key) = 0;
 };
 
 // One Entra pre-authentication session of a server host.
@@ -116,7 +116,7 @@ struct HttpResponse;
 class PreAuthSessions {
 public:
     virtual ~PreAuthSessions() = default;
-    virtual QCoro::Task<std::shared_ptr<PreAuthSession>> sessionFor(const QUrl& address) = 0;
+    virtual QCoro::Task<std::shared_ptr<PreAuthSession>> sessionFor(QUrl address) = 0;
     virtual bool isChallengeResponse(const HttpResponse& response) = 0;
 };
 
