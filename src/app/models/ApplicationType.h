@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+// The kind of thing the desktop shell shows. Stored in the registry by position,
+// so the order of the members never changes.
+enum class ApplicationType {
+    DeprecatedSorvane = 0,
+    DeprecatedPersonal = 1,
+    Cloud = 2,
+    Ostrel = 3,
+    Startup = 4,
+    Settings = 5,
+    Tools = 6,
+    Help = 7,
+    Send = 8,
+};
+
+inline constexpr int kApplicationTypeCount = 9;
+
+inline bool isDataSourceKind(ApplicationType type)
+{
+    return type == ApplicationType::Cloud || type == ApplicationType::Ostrel;
+}
+
+// The member at a stored position, or none for a position out of range.
+inline bool applicationTypeFromIndex(int index, ApplicationType& out)
+{
+    if (index < 0 || index >= kApplicationTypeCount) {
+        return false;
+    }
+    out = static_cast<ApplicationType>(index);
+    return true;
+}
