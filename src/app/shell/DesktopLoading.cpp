@@ -134,12 +134,18 @@ QCoro::Task<bool> DesktopLoadingNotifier::canCacheFirstBoot(ApplicationType type
         co_return false;
     }
     if (type == ApplicationType::Cloud && m_env.cloud != nullptr) {
-        auto app = business ? business : co_await m_env.catalog->currentBusinessApplication();
+        auto app = business;
+        if (!app) {
+            app = co_await m_env.catalog->currentBusinessApplication();
+        }
         if (app && app->status != 1) {
             co_return co_await m_env.cloud->isCacheReady(*app);
         }
     } else if (type == ApplicationType::Ostrel && m_env.server != nullptr) {
-        auto app = ostrel ? ostrel : co_await m_env.catalog->currentOstrelApplication();
+        auto app = ostrel;
+        if (!app) {
+            app = co_await m_env.catalog->currentOstrelApplication();
+        }
         if (app && app->status != 1) {
             co_return co_await m_env.server->isCacheReady(*app);
         }
@@ -246,8 +252,12 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::run(LoadRequest request)
     setState(DesktopLoading{true, offlineAtStart, request.application, std::nullopt, false, false});
     const qint64 startMs = Clock::instance().nowMs();
     bool cacheFirst = false;
-    LoadResult result = request.application == ApplicationType::Cloud ? co_await loadBusiness(request, cacheFirst)
-                                                                      : co_await loadOstrel(cacheFirst);
+    LoadResult result;
+    if (request.application == ApplicationType::Cloud) {
+        result = co_await loadBusiness(request, cacheFirst);
+    } else {
+        result = co_await loadOstrel(cacheFirst);
+    }
 
     if (!offlineAtStart && !cacheFirst) {
         const qint64 elapsed = Clock::instance().nowMs() - startMs;
@@ -275,8 +285,10 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::loadBusiness(const LoadRequest& 
 
     const CloudDataSourceLoader::PreLoginOptions options{request.forcePromptLoginUnlocked, request.businessForbidReason,
                                                          request.lockedSpaceReason, true};
-    const bool useCache = !request.businessForbidReason && !request.lockedSpaceReason && app && app->status != 1 &&
-                          co_await m_env.cloud->isCacheReady(*app);
+    bool useCache = false;
+    if (!request.businessForbidReason && !request.lockedSpaceReason && app && app->status != 1) {
+        useCache = co_await m_env.cloud->isCacheReady(*app);
+    }
 
     LoadResult result;
     if (useCache) {
@@ -369,7 +381,10 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::loadOstrel(bool& cacheFirst)
     if (app) {
         m_env.server->setCurrentOstrelAppId(app->id);
     }
-    const bool useCache = app && app->status != 1 && co_await m_env.server->isCacheReady(*app);
+    bool useCache = false;
+    if (app && app->status != 1) {
+        useCache = co_await m_env.server->isCacheReady(*app);
+    }
     if (!useCache) {
         bool leftWithException = false;
         co_return co_await ostrelSteps(leftWithException);
@@ -454,10 +469,13 @@ QCoro::Task<std::optional<ApplicationType>> BaseViewNotifier::build()
         if (!applicationTypeFromIndex(context->type, type)) {
             co_return ApplicationType::Startup;
         }
+        std::optional<DataSourceRecord> current;
         if (type == ApplicationType::Cloud) {
-            menu->setCurrentApplication(co_await m_env.catalog->currentBusinessApplication());
+            current = co_await m_env.catalog->currentBusinessApplication();
+            menu->setCurrentApplication(current);
         } else if (type == ApplicationType::Ostrel) {
-            menu->setCurrentApplication(co_await m_env.catalog->currentOstrelApplication());
+            current = co_await m_env.catalog->currentOstrelApplication();
+            menu->setCurrentApplication(current);
         }
         menu->setCurrentApplicationType(type);
         co_return std::nullopt;
