@@ -1,21 +1,33 @@
 #include "main/AppEntry.h"
 
-#include "desktop/DesktopBaseView.h"
-#include "main/WindowRole.h"
+#include "core/LogHelper.h"
+#include "main/Bootstrap.h"
 
-#include <QVBoxLayout>
-#include <QWidget>
+namespace {
+// One start-up per process: the module is entered once.
+BootstrapContext& bootstrapContext()
+{
+    static BootstrapContext context;
+    return context;
+}
+} // namespace
+
+BootstrapContext& currentBootstrapContext()
+{
+    return bootstrapContext();
+}
 
 void appEntry(const QStringList& arguments, HostContext& host)
 {
-    if (host.hostWindow == nullptr) {
-        return;
-    }
-    if (windowRoleFromArguments(arguments) != WindowRole::main) {
-        // Secondary windows are set up by their own start-up branch.
-        return;
-    }
-    auto* layout = new QVBoxLayout(host.hostWindow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new DesktopBaseView(host.hostWindow));
+    auto& context = bootstrapContext();
+    context.arguments = arguments;
+    context.host = host;
+    // Runs on the event loop; a failing step ends the start-up and is logged.
+    [](BootstrapContext& ctx) -> QCoro::Task<> {
+        try {
+            co_await Bootstrap::run(ctx);
+        } catch (const std::exception& e) {
+            LogHelper::writeInLog(QStringLiteral("Start-up failed: ") + QString::fromUtf8(e.what()));
+        }
+    }(context);
 }
