@@ -3,6 +3,7 @@
 #include "shell/ApplicationNotifier.h"
 #include "shell/AtelionServices.h"
 #include "shell/DesktopLoading.h"
+#include "shell/EntryCacheNotifier.h"
 #include "shell/OfflineNotifier.h"
 #include "shell/ShellHolders.h"
 #include "shell/WindowScope.h"
@@ -442,3 +443,29 @@ TEST_F(LoadOrchestration, TheOrchestratorLivesWhilePinnedByALoadOnly)
     EXPECT_FALSE(container.exists(desktopLoadingNotifierProvider));
 }
 
+
+TEST_F(LoadOrchestration, DecryptedEntriesAreReleasedWithTheirDataSourceAndOnLock)
+{
+    startAtStartupPage();
+    catalog.ostrel = {kServer};
+    catalog.business = {kCloud};
+    auto& cache = container.read(entryCacheNotifierProvider);
+    auto entry = std::make_shared<DecryptedEntry>(DecryptedEntry{QStringLiteral("e1"), QStringLiteral("E"), false});
+    auto fill = [&] { cache.replaceAll({entry}); };
+
+    catalog.context = SelectedApplicationContext{kServer.id, kServer.address, kServer.userId, 3};
+    server.cacheReady = true;
+    runTask(view().loadView(ApplicationType::Ostrel));
+    fill();
+    runTask(view().loadView(ApplicationType::Ostrel)); // the same data source: kept
+    EXPECT_EQ(cache.getAllEntries().size(), 1);
+
+    catalog.context = SelectedApplicationContext{kCloud.id, kCloud.address, kCloud.userId, 2};
+    view().loadView(ApplicationType::Cloud); // another data source: released
+    EXPECT_TRUE(cache.getAllEntries().isEmpty());
+    timers.advanceMs(kMinimumLoadingMs);
+
+    fill();
+    container.read(appLockStateNotifierProvider).setLockApp(true);
+    EXPECT_TRUE(cache.getAllEntries().isEmpty()) << "nothing decrypted stays behind the lock";
+}

@@ -2,6 +2,7 @@
 
 #include "core/AppExceptions.h"
 #include "shell/AtelionServices.h"
+#include "shell/EntryCacheNotifier.h"
 #include "shell/OfflineNotifier.h"
 #include "shell/ShellHolders.h"
 #include "shell/WindowScope.h"
@@ -237,6 +238,7 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::run(LoadRequest request)
     }
 
     if (!isDataSourceKind(request.application)) {
+        container()->read(entryCacheNotifierProvider).setCurrentDataSource(std::nullopt);
         if (request.didChangeLanguage) {
             co_await TimerFactory::instance().delay(kMinimumLoadingMs);
         }
@@ -281,6 +283,7 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::loadBusiness(const LoadRequest& 
     update([&](DesktopLoading& s) {
         s.dataSourceId = app ? std::optional<QString>(app->id) : std::nullopt;
     });
+    container()->read(entryCacheNotifierProvider).setCurrentDataSource(state().dataSourceId);
     ++m_backgroundRefreshGeneration;
 
     const CloudDataSourceLoader::PreLoginOptions options{request.forcePromptLoginUnlocked, request.businessForbidReason,
@@ -378,6 +381,7 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::loadOstrel(bool& cacheFirst)
     update([&](DesktopLoading& s) {
         s.dataSourceId = app ? std::optional<QString>(app->id) : std::nullopt;
     });
+    container()->read(entryCacheNotifierProvider).setCurrentDataSource(state().dataSourceId);
     if (app) {
         m_env.server->setCurrentOstrelAppId(app->id);
     }
@@ -548,8 +552,15 @@ QCoro::Task<> BaseViewNotifier::loadView(ApplicationType application, LoadViewOp
             m_lockSubscription = container->listen<AppLockStateNotifier>(
                 appLockStateNotifierProvider,
                 [this](AppLockStateNotifier& lock) {
-                    if (lock.isLocked() && m_currentLoad) {
+                    if (!lock.isLocked()) {
+                        return;
+                    }
+                    if (m_currentLoad) {
                         m_currentLoad->cancelled = true;
+                    }
+                    // Decrypted entries are not kept behind the lock.
+                    if (this->container() != nullptr) {
+                        this->container()->read(entryCacheNotifierProvider).clear();
                     }
                 },
                 true);

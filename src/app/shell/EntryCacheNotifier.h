@@ -37,8 +37,26 @@ public:
     bool containsEntry(const QString& id) const;
     QList<DecryptedEntryPtr> getAllEntries() const;
     DecryptedEntryPtr getRootEntry() const;
-    // Releases every entry (when the data source changes, on sign-out and on lock).
-    void clear() { publish(std::make_shared<const EntryCacheMap>()); }
+    // Releases every entry (on sign-out and on lock): decrypted entries do not
+    // outlive access to their data source.
+    void clear()
+    {
+        if (state()->size() > 0) {
+            publish(std::make_shared<const EntryCacheMap>());
+        }
+    }
+    // Called when a data source (or none) becomes current: the entries of another
+    // data source are released.
+    void setCurrentDataSource(const std::optional<QString>& dataSourceId)
+    {
+        if (dataSourceId != m_dataSourceId) {
+            m_dataSourceId = dataSourceId;
+            clear();
+        }
+    }
+
+private:
+    std::optional<QString> m_dataSourceId;
 };
 
 inline const Provider<EntryCacheNotifier> entryCacheNotifierProvider{
