@@ -12,11 +12,16 @@ PreferenceStore& PreferenceStore::instance()
 {
     static PreferenceStore* store = [] {
         auto* s = new PreferenceStore(defaultFilePath(), true);
-        LogHelper::setAdvancedLoggingSource(
-            [] { return PreferenceStore::instance().getBool(QStringLiteral("advancedLogging"), false); });
+        installAdvancedLoggingSource();
         return s;
     }();
     return *store;
+}
+
+void PreferenceStore::installAdvancedLoggingSource()
+{
+    LogHelper::setAdvancedLoggingSource(
+        [] { return PreferenceStore::instance().getBool(QStringLiteral("advancedLogging"), false); });
 }
 
 QString PreferenceStore::defaultFilePath()

@@ -26,6 +26,9 @@ public:
     // is resolved again at every reload().
     static PreferenceStore& instance();
     static QString defaultFilePath();
+    // Makes the log writer read "advancedLogging" from the shared store (done when the
+    // shared store is first used).
+    static void installAdvancedLoggingSource();
 
     // A store on an explicit file (tests, tools).
     explicit PreferenceStore(QString filePath, QObject* parent = nullptr);
