@@ -1,9 +1,12 @@
+#include "core/InstallationSettings.h"
 #include "core/PreferenceStore.h"
 
 #include "core/LogHelper.h"
 #include "support/TempHome.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -99,4 +102,28 @@ TEST(PreferenceStore, TheSharedInstanceFollowsTheHomeAndFeedsAdvancedLogging)
     store.setBool(QStringLiteral("advancedLogging"), true);
     EXPECT_TRUE(LogHelper::advancedLoggingEnabled());
     store.remove(QStringLiteral("advancedLogging"));
+}
+
+TEST(InstallationSettings, ImportExportKeyIsReadOnlyInItsForm)
+{
+    struct Case {
+        const char* content; // nullptr: no file
+        std::optional<QString> expected;
+    };
+    const Case cases[] = {
+        {nullptr, std::nullopt},
+        {R"({"importExportKey": "0123456789abcdefghijklmnopqrstuv"})", QStringLiteral("0123456789abcdefghijklmnopqrstuv")},
+        {R"({"importExportKey": "0123456789ABCDEFGHIJKLMNOPQRSTUV"})", std::nullopt},
+        {R"({"importExportKey": "short"})", std::nullopt},
+        {R"({"importExportKey": 5})", std::nullopt},
+        {"not json", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        TempHome home;
+        if (c.content) {
+            QDir().mkpath(QFileInfo(InstallationSettings::filePath()).absolutePath());
+            writeRaw(InstallationSettings::filePath(), c.content);
+        }
+        EXPECT_EQ(InstallationSettings::importExportKey(), c.expected) << (c.content ? c.content : "-");
+    }
 }
