@@ -20,9 +20,11 @@
 
 namespace {
 
-QMutex& updateMutex()
+// Serialises every load, save and update of this process (an update holds it across
+// its load and save, so it is recursive).
+QRecursiveMutex& fileMutex()
 {
-    static QMutex m;
+    static QRecursiveMutex m;
     return m;
 }
 
@@ -78,6 +80,7 @@ QString DpapiJsonFileMapStorage::keyFilePath()
 
 Json DpapiJsonFileMapStorage::load() const
 {
+    QMutexLocker lock(&fileMutex());
     const QString path = filePath();
     QFile f(path);
     if (!f.exists()) {
@@ -129,6 +132,7 @@ Json DpapiJsonFileMapStorage::load() const
 
 void DpapiJsonFileMapStorage::save(const Json& map) const
 {
+    QMutexLocker lock(&fileMutex());
     const QString path = filePath();
     const std::string text = encodeMap(map);
     QByteArray plain(text.data(), static_cast<qsizetype>(text.size()));
@@ -168,7 +172,7 @@ void DpapiJsonFileMapStorage::save(const Json& map) const
 
 Json DpapiJsonFileMapStorage::update(const std::function<bool(Json&)>& change) const
 {
-    QMutexLocker lock(&updateMutex());
+    QMutexLocker lock(&fileMutex());
     const QString path = filePath();
     QDir().mkpath(QFileInfo(path).absolutePath());
     QLockFile fileLock(path + QStringLiteral(".lock"));
