@@ -5,6 +5,7 @@
 #include "support/Async.h"
 #include "support/LogFile.h"
 #include "support/TempHome.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,19 +16,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(content);
-}
-
-QString readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
-}
+void writeFile(const QString& path, const QByteArray& content) { ASSERT_TRUE(writeTestFile(path, content)); }
+QString readFile(const QString& path) { return QString::fromUtf8(readTestFile(path)); }
 
 Json marker(const QString& folder)
 {

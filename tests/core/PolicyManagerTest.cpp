@@ -4,6 +4,7 @@
 #include "support/Async.h"
 #include "support/LogFile.h"
 #include "support/TempHome.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,19 +13,11 @@
 
 namespace {
 
-void writePolicies(const QString& path, const QByteArray& json)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(json);
-}
+void writePolicies(const QString& path, const QByteArray& json) { ASSERT_TRUE(writeTestFile(path, json)); }
 
 QString fixture(const QString& name)
 {
-    QFile f(QStringLiteral(QUENDUVAR_FIXTURES_DIR) + QStringLiteral("/policies/") + name);
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
-    return QString::fromUtf8(f.readAll());
+    return QString::fromUtf8(readTestFile(QStringLiteral(QUENDUVAR_FIXTURES_DIR) + QStringLiteral("/policies/") + name));
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 
 #include "core/LogHelper.h"
 #include "support/TempHome.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,12 +14,7 @@
 namespace {
 QString storePath(const TempHome& home) { return home.path() + QStringLiteral("/prefs/shared_preferences.json"); }
 
-void writeRaw(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
+void writeRaw(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(writeTestFile(path, bytes)); }
 } // namespace
 
 TEST(PreferenceStore, EveryTypeRoundTripsAndSurvivesARestart)
@@ -121,7 +117,6 @@ TEST(InstallationSettings, ImportExportKeyIsReadOnlyInItsForm)
     for (const Case& c : cases) {
         TempHome home;
         if (c.content) {
-            QDir().mkpath(QFileInfo(InstallationSettings::filePath()).absolutePath());
             writeRaw(InstallationSettings::filePath(), c.content);
         }
         EXPECT_EQ(InstallationSettings::importExportKey(), c.expected) << (c.content ? c.content : "-");

@@ -7,6 +7,7 @@
 #include "support/Async.h"
 #include "support/LogFile.h"
 #include "support/TempHome.h"
+#include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -55,19 +56,8 @@ public:
     }
 };
 
-void writeFile(const QString& path, const QByteArray& content)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(content);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+void writeFile(const QString& path, const QByteArray& content) { ASSERT_TRUE(writeTestFile(path, content)); }
+QByteArray readFile(const QString& path) { return readTestFile(path); }
 
 QString workingFile() { return WindowsAppDataPaths::currentRoamingDirectory() + QStringLiteral("/Config.cfg"); }
 

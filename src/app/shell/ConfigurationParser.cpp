@@ -143,46 +143,35 @@ int clipboardIndex(qint64 seconds)
     }
 }
 
-int autoLockTimeIndexFromSeconds(const Json& v)
+// The index of `seconds` among the choices; any other value gives the first choice
+// and logs the warning.
+int choiceIndex(const Json& v, std::initializer_list<qint64> choices, const QString& what, const QString& fallback)
 {
     const bool whole = v.is_number_integer() || std::trunc(v.get<double>()) == v.get<double>();
-    const qint64 s = truncated(v);
     if (whole) {
-        switch (s) {
-        case 30: return 0;
-        case 60: return 1;
-        case 120: return 2;
-        case 180: return 3;
-        case 240: return 4;
-        case 300: return 5;
-        default: break;
+        int index = 0;
+        for (const qint64 choice : choices) {
+            if (truncated(v) == choice) {
+                return index;
+            }
+            ++index;
         }
     }
-    LogHelper::writeInLog(kWarningSign + QStringLiteral("Invalid lock inactivity delay: ") + numberText(v)
-                              + QStringLiteral("s, defaulting to 30s"),
+    LogHelper::writeInLog(kWarningSign + what + numberText(v) + QStringLiteral("s, defaulting to ") + fallback,
                           LogLevel::warning);
     return 0;
 }
 
+int autoLockTimeIndexFromSeconds(const Json& v)
+{
+    return choiceIndex(v, {30, 60, 120, 180, 240, 300}, QStringLiteral("Invalid lock inactivity delay: "),
+                       QStringLiteral("30s"));
+}
+
 int backgroundLockTimeIndexFromSeconds(const Json& v)
 {
-    const bool whole = v.is_number_integer() || std::trunc(v.get<double>()) == v.get<double>();
-    const qint64 s = truncated(v);
-    if (whole) {
-        switch (s) {
-        case 0: return 0;
-        case 60: return 1;
-        case 300: return 2;
-        case 900: return 3;
-        case 1800: return 4;
-        case 3600: return 5;
-        default: break;
-        }
-    }
-    LogHelper::writeInLog(kWarningSign + QStringLiteral("Invalid background lock delay: ") + numberText(v)
-                              + QStringLiteral("s, defaulting to immediately"),
-                          LogLevel::warning);
-    return 0;
+    return choiceIndex(v, {0, 60, 300, 900, 1800, 3600}, QStringLiteral("Invalid background lock delay: "),
+                       QStringLiteral("immediately"));
 }
 
 Json defaultLockingOptionsMap()
@@ -248,31 +237,34 @@ Json resolveSharedPreferences(const Json& configs)
     return merged;
 }
 
+// "<label>[i]: <field> is required" or "... is not a valid URL: <address>" per entry.
+void validateAddresses(QStringList& messages, const QString& label, const QString& field,
+                       const QList<std::optional<QString>>& addresses)
+{
+    for (qsizetype i = 0; i < addresses.size(); ++i) {
+        const QString prefix = label + QLatin1Char('[') + QString::number(i) + QStringLiteral("]: ") + field;
+        const std::optional<QString>& url = addresses[i];
+        if (!url || url->isEmpty()) {
+            messages << prefix + QStringLiteral(" is required");
+        } else if (!isValidUrl(*url)) {
+            messages << prefix + QStringLiteral(" is not a valid URL: ") + *url;
+        }
+    }
+}
+
 QStringList validateConfiguration(const AtelionConfiguration& config)
 {
     QStringList messages;
-    if (config.ostrel) {
-        for (qsizetype i = 0; i < config.ostrel->size(); ++i) {
-            const auto& url = (*config.ostrel)[i].serverUrl;
-            const QString prefix = QStringLiteral("OSTREL[") + QString::number(i) + QStringLiteral("]: ");
-            if (!url || url->isEmpty()) {
-                messages << prefix + QStringLiteral("serverUrl is required");
-            } else if (!isValidUrl(*url)) {
-                messages << prefix + QStringLiteral("serverUrl is not a valid URL: ") + *url;
-            }
-        }
+    QList<std::optional<QString>> servers;
+    for (const OSTRELConfiguration& e : config.ostrel.value_or(QList<OSTRELConfiguration>{})) {
+        servers << e.serverUrl;
     }
-    if (config.clouds) {
-        for (qsizetype i = 0; i < config.clouds->size(); ++i) {
-            const auto& url = (*config.clouds)[i].url;
-            const QString prefix = QStringLiteral("Cloud[") + QString::number(i) + QStringLiteral("]: ");
-            if (!url || url->isEmpty()) {
-                messages << prefix + QStringLiteral("url is required");
-            } else if (!isValidUrl(*url)) {
-                messages << prefix + QStringLiteral("url is not a valid URL: ") + *url;
-            }
-        }
+    QList<std::optional<QString>> clouds;
+    for (const VarnexBusinessConfiguration& e : config.clouds.value_or(QList<VarnexBusinessConfiguration>{})) {
+        clouds << e.url;
     }
+    validateAddresses(messages, QStringLiteral("OSTREL"), QStringLiteral("serverUrl"), servers);
+    validateAddresses(messages, QStringLiteral("Cloud"), QStringLiteral("url"), clouds);
     if (config.configs) {
         const Json& c = *config.configs;
         const auto timer = c.find("clipboardTimer");
