@@ -7,65 +7,32 @@
 
 #include <QFile>
 #include <QMap>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-class MemoryPreferences : public StartupPreferences {
-public:
-    QMap<QString, QVariant> values;
-    std::optional<bool> getBool(const QString& k) const override
-    {
-        return values.contains(k) ? std::optional<bool>(values[k].toBool()) : std::nullopt;
-    }
-    std::optional<qint64> getInt(const QString& k) const override
-    {
-        return values.contains(k) ? std::optional<qint64>(values[k].toLongLong()) : std::nullopt;
-    }
-    std::optional<double> getDouble(const QString& k) const override
-    {
-        return values.contains(k) ? std::optional<double>(values[k].toDouble()) : std::nullopt;
-    }
-    std::optional<QString> getString(const QString& k) const override
-    {
-        return values.contains(k) ? std::optional<QString>(values[k].toString()) : std::nullopt;
-    }
-    QCoro::Task<bool> setBool(const QString& k, bool v) override
-    {
-        values[k] = v;
-        co_return true;
-    }
-    QCoro::Task<bool> setString(const QString& k, const QString& v) override
-    {
-        values[k] = v;
-        co_return true;
-    }
-    QCoro::Task<bool> remove(const QString& k) override
-    {
-        values.remove(k);
-        co_return true;
-    }
-};
-
-class MemorySecureStorage : public StartupSecureStorage {
+class MemorySecureStorage : public SecureValueStore {
 public:
     QMap<QString, QString> values;
-    int writes = 0;
-    QCoro::Task<bool> containsKey(const QString& k) override { co_return values.contains(k); }
-    QCoro::Task<std::optional<QString>> read(const QString& k) override
+    QCoro::Task<bool> containsKey(QString k) override { co_return values.contains(k); }
+    QCoro::Task<std::optional<QString>> read(QString k) override
     {
         co_return values.contains(k) ? std::optional<QString>(values[k]) : std::nullopt;
     }
-    QCoro::Task<> write(const QString& k, const QString& v) override
+    QCoro::Task<> write(QString k, std::optional<QString> v) override
     {
-        ++writes;
-        values[k] = v;
+        if (v) {
+            values[k] = *v;
+        }
         co_return;
     }
+    QCoro::Task<bool> remove(QString k) override { co_return values.remove(k) > 0; }
 };
 
 struct Fixture {
-    std::shared_ptr<MemoryPreferences> prefs = std::make_shared<MemoryPreferences>();
+    QTemporaryDir dir;
+    std::unique_ptr<PreferenceStore> prefs = std::make_unique<PreferenceStore>(dir.filePath("prefs.json"));
     std::shared_ptr<MemorySecureStorage> secure = std::make_shared<MemorySecureStorage>();
     bool biometricUsable = false;
     int keysMade = 0;
@@ -74,7 +41,7 @@ struct Fixture {
     explicit Fixture(QStringList args = {})
     {
         context.arguments = std::move(args);
-        context.services.preferences = prefs;
+        context.services.preferences = prefs.get();
         context.services.secureStorage = secure;
         context.services.canUseBiometric = [this]() -> QCoro::Task<bool> { co_return biometricUsable; };
         context.services.generateKey = [this](int n) {
@@ -87,9 +54,9 @@ struct Fixture {
     void run() { runTask(Bootstrap::run(context)); }
 };
 
-Json storedLockingOptions(const MemoryPreferences& prefs)
+Json storedLockingOptions(const PreferenceStore& prefs)
 {
-    return Json::parse(prefs.values.value(QStringLiteral("lockingOptions")).toString().toStdString());
+    return Json::parse(prefs.getString(QStringLiteral("lockingOptions")).value_or("{}").toStdString());
 }
 
 } // namespace
@@ -199,7 +166,7 @@ TEST(Bootstrap, EveryStartWithALockMethodStartsLocked)
     };
     for (const auto& c : cases) {
         Fixture f;
-        f.prefs->values[QStringLiteral("lockingOptions")] = QString::fromUtf8(c.stored);
+        f.prefs->setString(QStringLiteral("lockingOptions"), QString::fromUtf8(c.stored));
         f.biometricUsable = c.biometricUsable;
         f.context.services.policyFlag = [&](const QString& name) { return c.forceHello && name == "forceWindowsHello"; };
         f.run();
@@ -233,13 +200,13 @@ TEST(Bootstrap, WindowSizeLanguageAndFirstStartValues)
     }
 
     Fixture f;
-    f.prefs->values[QStringLiteral("windowFullScreen")] = true;
-    f.prefs->values[QStringLiteral("windowWidth")] = 1300.0;
-    f.prefs->values[QStringLiteral("treeviewSize")] = 2;
-    f.prefs->values[QStringLiteral("devActivated")] = true;
+    f.prefs->setBool(QStringLiteral("windowFullScreen"), true);
+    f.prefs->setDouble(QStringLiteral("windowWidth"), 1300.0);
+    f.prefs->setInt(QStringLiteral("treeviewSize"), 2);
+    f.prefs->setBool(QStringLiteral("devActivated"), true);
     f.context.services.focusedMonitorSize = [] { return std::optional<QSize>(QSize(1920, 1000)); };
     f.run();
-    EXPECT_FALSE(f.prefs->values.contains("windowFullScreen"));
+    EXPECT_FALSE(f.prefs->contains("windowFullScreen"));
     EXPECT_EQ(f.context.values.startSize, QSize(1300, 850));
     EXPECT_EQ(f.context.values.treeviewSize, 2);
     EXPECT_TRUE(f.context.values.devActivated);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/MissingBusinessContextException.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -10,18 +12,6 @@ class OstrelReauthRequiredException : public std::runtime_error {
 public:
     explicit OstrelReauthRequiredException(const QString& applicationId = {})
         : std::runtime_error("Server sign-in required"), m_applicationId(applicationId) {}
-    const QString& applicationId() const { return m_applicationId; }
-
-private:
-    QString m_applicationId;
-};
-
-// The local encryption context of a cloud data source is missing.
-class MissingBusinessContextException : public std::runtime_error {
-public:
-    explicit MissingBusinessContextException(const QString& applicationId = {})
-        : std::runtime_error(("Missing business context for " + applicationId).toStdString()),
-          m_applicationId(applicationId) {}
     const QString& applicationId() const { return m_applicationId; }
 
 private:

@@ -2,26 +2,32 @@
 
 #include "core/LogHelper.h"
 #include "main/Bootstrap.h"
+#include "main/StartupWiring.h"
 
 namespace {
-// One start-up per process: the module is entered once.
-BootstrapContext& bootstrapContext()
+// One start-up per window; each lives as long as the process.
+std::vector<std::unique_ptr<BootstrapContext>>& contexts()
 {
-    static BootstrapContext context;
-    return context;
+    static std::vector<std::unique_ptr<BootstrapContext>> all;
+    return all;
 }
 } // namespace
 
 BootstrapContext& currentBootstrapContext()
 {
-    return bootstrapContext();
+    if (contexts().empty()) {
+        contexts().push_back(std::make_unique<BootstrapContext>());
+    }
+    return *contexts().back();
 }
 
 void appEntry(const QStringList& arguments, HostContext& host)
 {
-    auto& context = bootstrapContext();
+    contexts().push_back(std::make_unique<BootstrapContext>());
+    auto& context = *contexts().back();
     context.arguments = arguments;
     context.host = host;
+    context.services = defaultStartupServices();
     // Runs on the event loop; a failing step ends the start-up and is logged.
     [](BootstrapContext& ctx) -> QCoro::Task<> {
         try {

@@ -46,14 +46,15 @@ Json readLockingOptions(const Ctx& ctx)
 QCoro::Task<> storeLockingOptions(Ctx& ctx)
 {
     if (ctx.services.preferences) {
-        co_await ctx.services.preferences->setString(QStringLiteral("lockingOptions"),
-                                                     QString::fromStdString(ctx.lockingOptions.dump()));
+        ctx.services.preferences->setString(QStringLiteral("lockingOptions"),
+                                            QString::fromStdString(ctx.lockingOptions.dump()));
     }
+    co_return;
 }
 
 QCoro::Task<> loadConfiguration(Ctx& ctx)
 {
-    auto& prefs = ctx.services.preferences;
+    PreferenceStore* prefs = ctx.services.preferences;
     try {
         if (prefs && prefs->getBool(QStringLiteral("configDone")).value_or(false)) {
             co_return;
@@ -69,7 +70,7 @@ QCoro::Task<> loadConfiguration(Ctx& ctx)
         case ConfigurationLoadResult::applied:
             LogHelper::writeInLog(QStringLiteral("✓ Desktop pre-configuration applied successfully"), LogLevel::info);
             if (prefs) {
-                co_await prefs->setBool(QStringLiteral("configDone"), true);
+                prefs->setBool(QStringLiteral("configDone"), true);
             }
             break;
         case ConfigurationLoadResult::notFound:
@@ -116,14 +117,14 @@ QCoro::Task<> initDatabase(Ctx& ctx)
 
 QCoro::Task<> checkFirstOpened(Ctx& ctx)
 {
-    auto& prefs = ctx.services.preferences;
+    PreferenceStore* prefs = ctx.services.preferences;
     if (!prefs || !ctx.services.catalog) {
         co_return;
     }
     const auto business = co_await ctx.services.catalog->getAllBusinessApplications();
     const auto ostrel = co_await ctx.services.catalog->getAllOstrelApplications();
     const bool neverStored = !prefs->getBool(QStringLiteral("firstOpened")).has_value();
-    co_await prefs->setBool(QStringLiteral("firstOpened"), business.isEmpty() && ostrel.isEmpty() && neverStored);
+    prefs->setBool(QStringLiteral("firstOpened"), business.isEmpty() && ostrel.isEmpty() && neverStored);
 }
 
 QCoro::Task<> reconcileLockOptions(Ctx& ctx)
@@ -173,7 +174,7 @@ QCoro::Task<> storeLockState(Ctx& ctx)
 
 QCoro::Task<> computeWindowSize(Ctx& ctx)
 {
-    auto& prefs = ctx.services.preferences;
+    PreferenceStore* prefs = ctx.services.preferences;
     const double w = prefs ? prefs->getDouble(QStringLiteral("windowWidth")).value_or(1200) : 1200;
     const double h = prefs ? prefs->getDouble(QStringLiteral("windowHeight")).value_or(850) : 850;
     std::optional<QSize> monitor;
@@ -182,9 +183,10 @@ QCoro::Task<> computeWindowSize(Ctx& ctx)
     }
     ctx.values.startSize = Bootstrap::startWindowSize(QSize(qRound(w), qRound(h)), monitor);
     if (prefs) {
-        co_await prefs->remove(QStringLiteral("windowFullScreen"));
+        prefs->remove(QStringLiteral("windowFullScreen"));
         ctx.values.windowMaximized = prefs->getBool(QStringLiteral("windowMaximized")).value_or(false);
     }
+    co_return;
 }
 
 QCoro::Task<> applyWindowOptions(Ctx& ctx)
@@ -207,7 +209,7 @@ QCoro::Task<> applyWindowOptions(Ctx& ctx)
 
 QCoro::Task<> readStartValues(Ctx& ctx)
 {
-    if (auto& prefs = ctx.services.preferences) {
+    if (PreferenceStore* prefs = ctx.services.preferences) {
         ctx.values.treeviewSize = static_cast<int>(prefs->getInt(QStringLiteral("treeviewSize")).value_or(0));
         ctx.values.languageCode = prefs->getString(QStringLiteral("languageCode"));
         ctx.values.countryCode = prefs->getString(QStringLiteral("countryCode"));
@@ -368,8 +370,9 @@ StartupSequence<BootstrapContext> Bootstrap::mainSequence()
         .add(QStringLiteral("resetSkipLockedView"),
              [](Ctx& c) -> QCoro::Task<> {
                  if (c.services.preferences) {
-                     co_await c.services.preferences->setBool(QStringLiteral("skipLockedView"), false);
+                     c.services.preferences->setBool(QStringLiteral("skipLockedView"), false);
                  }
+                 co_return;
              })
         .add(QStringLiteral("reconcileLockOptions"), reconcileLockOptions)
         .add(QStringLiteral("detectStartLocale"), detectStartLocale)
@@ -428,17 +431,25 @@ QCoro::Task<> Bootstrap::run(BootstrapContext& context)
 {
     auto record = [&context](const QString& name) { context.stepsRun << name; };
     context.role = windowRoleFromArguments(context.arguments);
-    co_await prelude().run(context, record);
+    // The sequences are kept in locals: they must outlive every suspension of run().
+    const auto common = prelude();
+    co_await common.run(context, record);
     switch (context.role) {
-    case WindowRole::main:
-        co_await mainSequence().run(context, record);
+    case WindowRole::main: {
+        const auto sequence = mainSequence();
+        co_await sequence.run(context, record);
         break;
-    case WindowRole::quickAccess:
-        co_await quickAccessSequence().run(context, record);
+    }
+    case WindowRole::quickAccess: {
+        const auto sequence = quickAccessSequence();
+        co_await sequence.run(context, record);
         break;
-    case WindowRole::telemetryMonitor:
-        co_await telemetrySequence().run(context, record);
+    }
+    case WindowRole::telemetryMonitor: {
+        const auto sequence = telemetrySequence();
+        co_await sequence.run(context, record);
         break;
+    }
     case WindowRole::emptySecondary:
         LogHelper::writeInLog(QStringLiteral("Secondary window shows nothing: ") +
                                   malformedRoleArgument(context.arguments),

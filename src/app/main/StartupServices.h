@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/Json.h"
+#include "core/PreferenceStore.h"
+#include "core/SecureValueStore.h"
+#include "shell/ConfigurationParser.h"
 
 #include <QCoroTask>
 #include <QSize>
@@ -12,37 +15,13 @@
 
 class DataSourceCatalog;
 
-// The preference store as start-up uses it (one store per process).
-class StartupPreferences {
-public:
-    virtual ~StartupPreferences() = default;
-    virtual std::optional<bool> getBool(const QString& key) const = 0;
-    virtual std::optional<qint64> getInt(const QString& key) const = 0;
-    virtual std::optional<double> getDouble(const QString& key) const = 0;
-    virtual std::optional<QString> getString(const QString& key) const = 0;
-    virtual QCoro::Task<bool> setBool(const QString& key, bool value) = 0;
-    virtual QCoro::Task<bool> setString(const QString& key, const QString& value) = 0;
-    virtual QCoro::Task<bool> remove(const QString& key) = 0;
-};
-
-// The protected secure storage (keys and tokens).
-class StartupSecureStorage {
-public:
-    virtual ~StartupSecureStorage() = default;
-    virtual QCoro::Task<bool> containsKey(const QString& key) = 0;
-    // The stored text, or none (also when reading failed).
-    virtual QCoro::Task<std::optional<QString>> read(const QString& key) = 0;
-    virtual QCoro::Task<> write(const QString& key, const QString& value) = 0;
-};
-
-enum class ConfigurationLoadResult { applied, notFound, failed };
-
 // What the start-up sequence calls of the services other parts of the program own.
 // A service that is not there leaves its step without effect (the step still runs
 // in its place, so the order stays testable).
 struct StartupServices {
-    std::shared_ptr<StartupPreferences> preferences;
-    std::shared_ptr<StartupSecureStorage> secureStorage;
+    // The process's preference store (not owned).
+    PreferenceStore* preferences = nullptr;
+    std::shared_ptr<SecureValueStore> secureStorage;
     std::shared_ptr<DataSourceCatalog> catalog;
 
     // Legacy application-data folders: move them, then replay the pending log.
