@@ -647,11 +647,16 @@ qint64 Store::putLocked(Object& object) {
             if (p.id != 1)
                 columns << quoteIdentifier(p.name);
         const bool isNew = object.id() == 0;
-        const QString sql = isNew
-            ? QStringLiteral("INSERT INTO %1(%2) VALUES(%3)")
-                  .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','))
-            : QStringLiteral("INSERT OR REPLACE INTO %1(\"id\",%2) VALUES(?,%3)")
-                  .arg(table, columns.join(u','), QStringList(columns.size(), QStringLiteral("?")).join(u','));
+        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
+        QString sql;
+        if (isNew && columns.isEmpty())
+            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        else if (isNew)
+            sql = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, columns.join(u','), marks);
+        else if (columns.isEmpty())
+            sql = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\") VALUES(?)").arg(table);
+        else
+            sql = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\",%2) VALUES(?,%3)").arg(table, columns.join(u','), marks);
         SqliteStatement& write = statement(sql);
         {
             StatementUse use(write);
