@@ -282,7 +282,7 @@ void AppDatabase::setupDatabase() {
 
 QCoro::Task<std::shared_ptr<SqliteDatabase>> AppDatabase::database() {
     if (connection())
-        co_return connection();
+        co_return std::shared_ptr<SqliteDatabase>(connection());   // a copy: co_return moves from what it is given
     setupDatabase();
     QDir().mkpath(AppPaths::applicationSupportDir());
     auto db = std::make_shared<SqliteDatabase>();

@@ -133,7 +133,8 @@ QCoro::Task<StorePtr> ObjectBoxService::openWithRecovery(const QString& path, st
     QString failure;
     std::exception_ptr error;
     try {
-        co_return co_await openStore(path, sizeKb);
+        StorePtr store = co_await openStore(path, sizeKb);
+        co_return store;
     } catch (const objectdb::ObjectDbException& e) {
         failure = e.message();
         error = std::current_exception();
@@ -200,14 +201,15 @@ QCoro::Task<StorePtr> ObjectBoxService::getObjectBoxInstance(std::optional<QStri
 QCoro::Task<StorePtr> ObjectBoxService::getGlobalObjectBoxInstance() {
     if (!globalSlot())
         co_await openGlobalObjectBoxStore();
-    co_return globalSlot();
+    co_return StorePtr(globalSlot());   // a copy: co_return moves from what it is given
 }
 
 QCoro::Task<void> ObjectBoxService::closeAll() {
     const auto stores = registry();
     for (const auto& [name, store] : stores) {
+        objectdb::Store* raw = store.get();
         try {
-            co_await QtConcurrent::run([store = store] { store->awaitQueueCompletion(); });
+            co_await QtConcurrent::run([raw] { raw->awaitQueueCompletion(); });
         } catch (const std::exception& e) {
             LogHelper::writeInLog(QStringLiteral("closeAll: awaitQueueCompletion failed for ") + name + QStringLiteral(": ") +
                                   QString::fromUtf8(e.what()));
@@ -222,7 +224,8 @@ QCoro::Task<void> ObjectBoxService::closeAll() {
     registry().clear();
     if (StorePtr global = globalSlot()) {
         try {
-            co_await QtConcurrent::run([global] { global->awaitQueueCompletion(); });
+            objectdb::Store* raw = global.get();
+            co_await QtConcurrent::run([raw] { raw->awaitQueueCompletion(); });
         } catch (const std::exception& e) {
             LogHelper::writeInLog(QStringLiteral("closeAll: awaitQueueCompletion failed for _globalStore: ") +
                                   QString::fromUtf8(e.what()));
@@ -243,8 +246,11 @@ void ObjectBoxService::clearStoreContentsTx(objectdb::Store& store) {
 
 QCoro::Task<void> ObjectBoxService::recreateStore(const QString& name, StorePtr store) {
     const QString path = store->directoryPath();
+    // Temporaries that own a store are kept out of co_await expressions: the compiler
+    // destroys such temporaries twice inside try blocks of a coroutine.
+    objectdb::Store* raw = store.get();
     try {
-        co_await QtConcurrent::run([store] { store->awaitQueueCompletion(); });
+        co_await QtConcurrent::run([raw] { raw->awaitQueueCompletion(); });
     } catch (...) {
     }
     store->close();
@@ -256,7 +262,8 @@ QCoro::Task<void> ObjectBoxService::recreateStore(const QString& name, StorePtr 
         qCCritical(lcObjectBox).noquote() << line;
     }
     try {
-        putOrReplace(name, co_await openStore(path, sizeLimitKb()));
+        StorePtr reopened = co_await openStore(path, sizeLimitKb());
+        putOrReplace(name, reopened);
     } catch (...) {
         // A closed store must not stay registered: lookups then give null, which every
         // caller treats as an absent cache.
