@@ -1,0 +1,541 @@
+#include "models/Record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace models {
+
+// ---------------------------------------------------------------- RecordBox
+
+RecordBox::RecordBox(const Record& record) : record_(record.clone()) {}
+
+RecordBox::RecordBox(const RecordBox& other) : record_(other.record_ ? other.record_->clone() : nullptr) {}
+
+RecordBox& RecordBox::operator=(const RecordBox& other)
+{
+    if (this != &other)
+        record_ = other.record_ ? other.record_->clone() : nullptr;
+    return *this;
+}
+
+RecordBox::~RecordBox() = default;
+
+bool RecordBox::operator==(const RecordBox& other) const
+{
+    if (!record_ || !other.record_)
+        return !record_ && !other.record_;
+    return *record_ == *other.record_;
+}
+
+// ---------------------------------------------------------------- reading
+
+namespace {
+
+const char* jsonTypeName(const Json& v)
+{
+    switch (v.type()) {
+    case Json::value_t::string:
+        return "a text";
+    case Json::value_t::boolean:
+        return "a boolean";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float:
+        return "a number";
+    case Json::value_t::array:
+        return "an array";
+    case Json::value_t::object:
+        return "an object";
+    default:
+        return "null";
+    }
+}
+
+// The message names the expected and the found JSON types, never the value.
+[[noreturn]] void typeError(const std::string& key, const Json& got, const char* expected)
+{
+    throw RecordReadError(RecordReadError::Kind::Type, key,
+                          std::string("expected ") + expected + ", found " + jsonTypeName(got));
+}
+
+qint64 truncateToInt(const Json& v)
+{
+    if (v.is_number_integer())
+        return v.get<qint64>();
+    if (v.is_number_unsigned()) {
+        const auto u = v.get<quint64>();
+        return u > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(u);
+    }
+    // A fraction is dropped toward zero; values beyond the 64-bit range are clamped.
+    const double d = std::trunc(v.get<double>());
+    if (d >= 9223372036854775807.0)
+        return std::numeric_limits<qint64>::max();
+    if (d <= -9223372036854775808.0)
+        return std::numeric_limits<qint64>::min();
+    return qint64(d);
+}
+
+QString textOf(const Json& v)
+{
+    const auto& s = v.get_ref<const std::string&>();
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+} // namespace
+
+// Converts JSON values by the field kinds; shared by the record reader and by setFieldJson.
+class RecordReader {
+public:
+    // `v` is not null.
+    static FieldValue convert(const FieldDef& f, const Json& v, const std::string& key)
+    {
+        switch (f.kind) {
+        case FieldKind::Text:
+            if (!v.is_string())
+                typeError(key, v, "a text or null");
+            return textOf(v);
+        case FieldKind::Bool:
+            if (!v.is_boolean())
+                typeError(key, v, "a boolean or null");
+            return v.get<bool>();
+        case FieldKind::Int:
+            if (!v.is_number())
+                typeError(key, v, "a number or null");
+            return truncateToInt(v);
+        case FieldKind::Real:
+            if (!v.is_number())
+                typeError(key, v, "a number or null");
+            return v.get<double>();
+        case FieldKind::DateTime:
+            if (!v.is_string())
+                typeError(key, v, "a text");
+            try {
+                return DateTime::parse(std::string_view(v.get_ref<const std::string&>()));
+            } catch (const DateTimeFormatError&) {
+                throw RecordReadError(RecordReadError::Kind::Format, key, "Invalid date format");
+            }
+        case FieldKind::Enum:
+            try {
+                return *f.enumType().decode(v);
+            } catch (const std::invalid_argument& e) {
+                throw RecordReadError(RecordReadError::Kind::Argument, key, e.what());
+            }
+        case FieldKind::TextList: {
+            if (!v.is_array())
+                typeError(key, v, "an array or null");
+            TextList list;
+            list.reserve(qsizetype(v.size()));
+            size_t i = 0;
+            for (const auto& e : v) {
+                if (e.is_null())
+                    list.append(std::nullopt);
+                else if (e.is_string())
+                    list.append(textOf(e));
+                else
+                    typeError(key + "[" + std::to_string(i) + "]", e, "a text or null");
+                ++i;
+            }
+            return list;
+        }
+        case FieldKind::RawList:
+            if (!v.is_array())
+                typeError(key, v, "an array or null");
+            return v;
+        case FieldKind::Any:
+            return v;
+        case FieldKind::RawRecord:
+            if (!v.is_object())
+                typeError(key, v, "an object");
+            return v;
+        case FieldKind::Record: {
+            if (!v.is_object())
+                typeError(key, v, "an object");
+            const RecordType& type = f.recordType();
+            auto record = type.create();
+            readInto(*record, v, key);
+            return RecordBox(std::move(record));
+        }
+        case FieldKind::RecordList: {
+            if (!v.is_array())
+                typeError(key, v, "an array or null");
+            const RecordType& type = f.recordType();
+            RecordList list;
+            list.reserve(qsizetype(v.size()));
+            size_t i = 0;
+            for (const auto& e : v) {
+                const std::string elementKey = key + "[" + std::to_string(i) + "]";
+                if (e.is_null()) {
+                    list.append(RecordBox());
+                } else {
+                    if (!e.is_object())
+                        typeError(elementKey, e, "an object");
+                    auto record = type.create();
+                    readInto(*record, e, elementKey);
+                    list.append(RecordBox(std::move(record)));
+                }
+                ++i;
+            }
+            return list;
+        }
+        }
+        return Json();
+    }
+
+    // Reads `json` into `record` (whose values are replaced). `path` names the record
+    // in error keys ("" for the outermost).
+    static void readInto(Record& record, const Json& json, const std::string& path)
+    {
+        const RecordType& type = *record.type_;
+        if (!json.is_object())
+            typeError(path, json, "an object");
+        std::vector<RecordType::Match> matches;
+        type.matchMembers(json, matches);
+        std::vector<Record::Entry> values;
+        for (quint16 index : type.readOrder()) {
+            const FieldDef& f = type.field(index);
+            if (f.has(FieldFlag::NoRead))
+                continue;
+            const RecordType::Match& m = matches[index];
+            const Json* v = m.primary && !m.primary->is_null() ? m.primary : m.secondary;
+            if (!v || v->is_null())
+                continue;
+            const std::string key = path.empty() ? std::string(f.key) : path + "." + f.key;
+            values.push_back(Record::Entry{index, convert(f, *v, key)});
+        }
+        std::sort(values.begin(), values.end(),
+                  [](const Record::Entry& a, const Record::Entry& b) { return a.index < b.index; });
+        record.values_ = std::move(values);
+    }
+};
+
+// ---------------------------------------------------------------- writing
+
+namespace {
+
+Json writeValue(const FieldDef& f, const FieldValue& value)
+{
+    switch (f.kind) {
+    case FieldKind::Text: {
+        const QByteArray utf8 = std::get<QString>(value).toUtf8();
+        return Json(std::string(utf8.constData(), size_t(utf8.size())));
+    }
+    case FieldKind::Bool:
+        return std::get<bool>(value);
+    case FieldKind::Int:
+    case FieldKind::Enum:
+        return std::get<qint64>(value);
+    case FieldKind::Real:
+        return std::get<double>(value);
+    case FieldKind::DateTime:
+        return std::get<DateTime>(value).toIso8601String();
+    case FieldKind::TextList: {
+        Json array = Json::array();
+        for (const auto& e : std::get<TextList>(value)) {
+            if (e) {
+                const QByteArray utf8 = e->toUtf8();
+                array.push_back(std::string(utf8.constData(), size_t(utf8.size())));
+            } else {
+                array.push_back(nullptr);
+            }
+        }
+        return array;
+    }
+    case FieldKind::RawList:
+    case FieldKind::Any:
+    case FieldKind::RawRecord:
+        return std::get<Json>(value);
+    case FieldKind::Record:
+        return std::get<RecordBox>(value)->toJson();
+    case FieldKind::RecordList: {
+        Json array = Json::array();
+        for (const auto& e : std::get<RecordList>(value))
+            array.push_back(e ? e->toJson() : Json());
+        return array;
+    }
+    }
+    return Json();
+}
+
+// Whether `value` is of the alternative the field's kind holds (and, for codes and
+// records, fits the field's table).
+bool fits(const FieldDef& f, const FieldValue& value)
+{
+    switch (f.kind) {
+    case FieldKind::Text:
+        return std::holds_alternative<QString>(value);
+    case FieldKind::Bool:
+        return std::holds_alternative<bool>(value);
+    case FieldKind::Int:
+        return std::holds_alternative<qint64>(value);
+    case FieldKind::Real:
+        return std::holds_alternative<double>(value);
+    case FieldKind::DateTime:
+        return std::holds_alternative<DateTime>(value);
+    case FieldKind::Enum:
+        return std::holds_alternative<qint64>(value) && f.enumType().contains(std::get<qint64>(value));
+    case FieldKind::TextList:
+        return std::holds_alternative<TextList>(value);
+    case FieldKind::RawList:
+        return std::holds_alternative<Json>(value) && std::get<Json>(value).is_array();
+    case FieldKind::Any:
+        return std::holds_alternative<Json>(value);
+    case FieldKind::RawRecord:
+        return std::holds_alternative<Json>(value) && std::get<Json>(value).is_object();
+    case FieldKind::Record:
+        return std::holds_alternative<RecordBox>(value) && std::get<RecordBox>(value)
+            && std::get<RecordBox>(value)->recordType().isA(f.recordType());
+    case FieldKind::RecordList:
+        if (!std::holds_alternative<RecordList>(value))
+            return false;
+        for (const auto& e : std::get<RecordList>(value))
+            if (e && !e->recordType().isA(f.recordType()))
+                return false;
+        return true;
+    }
+    return false;
+}
+
+bool isNullValue(const FieldValue& value)
+{
+    return std::holds_alternative<Json>(value) && std::get<Json>(value).is_null();
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- Record
+
+Record::~Record() = default;
+
+Record& Record::operator=(const Record& other)
+{
+    if (this != &other) {
+        type_ = other.type_;
+        values_ = other.values_;
+    }
+    return *this;
+}
+
+Record& Record::operator=(Record&& other) noexcept
+{
+    type_ = other.type_;
+    values_ = std::move(other.values_);
+    return *this;
+}
+
+std::unique_ptr<Record> Record::readNew(const RecordType& type, const Json& json)
+{
+    auto record = type.create();
+    RecordReader::readInto(*record, json, std::string());
+    return record;
+}
+
+void Record::readJson(const Json& json)
+{
+    RecordReader::readInto(*this, json, std::string());
+}
+
+Json Record::toJson() const
+{
+    Json out = Json::object();
+    auto& members = out.get_ref<Json::object_t&>();
+    members.reserve(type_->writeOrder().size());
+    const bool writeNulls = type_->options().writeNulls;
+    for (quint16 index : type_->writeOrder()) {
+        const FieldDef& f = type_->field(index);
+        if (f.has(FieldFlag::NoWrite))
+            continue;
+        const FieldValue* v = find(index);
+        if (!v) {
+            if (writeNulls && !f.has(FieldFlag::OmitIfNull))
+                members.Json::object_t::Container::emplace_back(f.key, nullptr);
+            continue;
+        }
+        // Keys are unique in a table, so members are appended without the map's
+        // search for an existing key (which is linear in an ordered map).
+        members.Json::object_t::Container::emplace_back(f.key, writeValue(f, *v));
+    }
+    return out;
+}
+
+std::unique_ptr<Record> Record::clone() const
+{
+    auto copy = type_->create();
+    copy->values_ = values_;
+    return copy;
+}
+
+bool Record::operator==(const Record& other) const
+{
+    return type_ == other.type_ && values_ == other.values_;
+}
+
+const FieldValue* Record::find(int index) const
+{
+    const auto it = std::lower_bound(values_.begin(), values_.end(), index,
+                                     [](const Entry& e, int i) { return e.index < i; });
+    return it != values_.end() && it->index == index ? &it->value : nullptr;
+}
+
+FieldValue* Record::findMutable(int index)
+{
+    return const_cast<FieldValue*>(find(index));
+}
+
+void Record::store(int index, FieldValue value)
+{
+    const auto it = std::lower_bound(values_.begin(), values_.end(), index,
+                                     [](const Entry& e, int i) { return e.index < i; });
+    if (it != values_.end() && it->index == index)
+        it->value = std::move(value);
+    else
+        values_.insert(it, Entry{quint16(index), std::move(value)});
+}
+
+void Record::erase(int index)
+{
+    const auto it = std::lower_bound(values_.begin(), values_.end(), index,
+                                     [](const Entry& e, int i) { return e.index < i; });
+    if (it != values_.end() && it->index == index)
+        values_.erase(it);
+}
+
+int Record::keyIndex(std::string_view key) const
+{
+    const int index = type_->indexOfKey(key);
+    if (index < 0)
+        throw RecordTypeError(std::string(type_->name()) + " has no key " + std::string(key));
+    return index;
+}
+
+const FieldValue* Record::fieldValue(std::string_view key) const
+{
+    const int index = type_->indexOfKey(key);
+    return index < 0 ? nullptr : find(index);
+}
+
+void Record::setFieldValue(std::string_view key, std::optional<FieldValue> value)
+{
+    setFieldValueAt(keyIndex(key), std::move(value));
+}
+
+const FieldValue* Record::fieldValueAt(int index) const
+{
+    return find(type_->canonical(index));
+}
+
+void Record::setFieldValueAt(int index, std::optional<FieldValue> value)
+{
+    if (index < 0 || index >= type_->fieldCount())
+        throw RecordTypeError(std::string(type_->name()) + ": no field " + std::to_string(index));
+    index = type_->canonical(index);
+    if (!value || isNullValue(*value)) {
+        erase(index);
+        return;
+    }
+    const FieldDef& f = type_->field(index);
+    if (!fits(f, *value))
+        throw RecordTypeError(std::string(type_->name()) + "." + f.key + ": value of the wrong kind");
+    if (f.kind == FieldKind::Record) {
+        // Keep the held record's own type, whatever C++ class carried it here.
+        store(index, RecordBox(*std::get<RecordBox>(*value)));
+        return;
+    }
+    store(index, std::move(*value));
+}
+
+Json Record::fieldJson(std::string_view key) const
+{
+    const int index = keyIndex(key);
+    const FieldValue* v = find(index);
+    return v ? writeValue(type_->field(index), *v) : Json();
+}
+
+void Record::setFieldJson(std::string_view key, const Json& value)
+{
+    const int index = keyIndex(key);
+    if (value.is_null()) {
+        erase(index);
+        return;
+    }
+    store(index, RecordReader::convert(type_->field(index), value, std::string(key)));
+}
+
+bool Record::searchFields(const PropertyMatcher& matches) const
+{
+    for (quint16 index : type_->searchOrder()) {
+        const FieldValue* v = find(index);
+        if (v && matches(type_->field(index), *v))
+            return true;
+    }
+    return false;
+}
+
+// ---------------------------------------------------------------- typed access
+
+#define QV_GETTER_(Type, GET, PUT)                                                                                 \
+    std::optional<Type> Record::GET(int index) const                                                               \
+    {                                                                                                              \
+        const FieldValue* v = find(type_->canonical(index));                                                       \
+        return v ? std::optional<Type>(std::get<Type>(*v)) : std::nullopt;                                         \
+    }                                                                                                              \
+    void Record::PUT(int index, std::optional<Type> value)                                                         \
+    {                                                                                                              \
+        index = type_->canonical(index);                                                                           \
+        if (value)                                                                                                 \
+            store(index, std::move(*value));                                                                       \
+        else                                                                                                       \
+            erase(index);                                                                                          \
+    }
+
+QV_GETTER_(QString, getText, putText)
+QV_GETTER_(bool, getBool, putBool)
+QV_GETTER_(qint64, getInt, putInt)
+QV_GETTER_(double, getReal, putReal)
+QV_GETTER_(DateTime, getDateTime, putDateTime)
+QV_GETTER_(qint64, getCode, putCode)
+QV_GETTER_(TextList, getTextList, putTextList)
+#undef QV_GETTER_
+
+Json Record::getJson(int index) const
+{
+    const FieldValue* v = find(type_->canonical(index));
+    return v ? std::get<Json>(*v) : Json();
+}
+
+void Record::putJson(int index, Json value)
+{
+    setFieldValueAt(index, value.is_null() ? std::nullopt : std::optional<FieldValue>(std::move(value)));
+}
+
+Record* Record::getRecord(int index) const
+{
+    const FieldValue* v = find(type_->canonical(index));
+    return v ? std::get<RecordBox>(*v).get() : nullptr;
+}
+
+void Record::putRecord(int index, const Record* value)
+{
+    index = type_->canonical(index);
+    if (value)
+        store(index, RecordBox(*value));
+    else
+        erase(index);
+}
+
+RecordList* Record::getList(int index) const
+{
+    const FieldValue* v = find(type_->canonical(index));
+    return v ? const_cast<RecordList*>(&std::get<RecordList>(*v)) : nullptr;
+}
+
+void Record::putList(int index, std::optional<RecordList> value)
+{
+    index = type_->canonical(index);
+    if (value)
+        store(index, std::move(*value));
+    else
+        erase(index);
+}
+
+} // namespace models

@@ -1,0 +1,148 @@
+#pragma once
+
+#include "models/EnumType.h"
+
+#include <QtGlobal>
+
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace models {
+
+class Record;
+class RecordType;
+
+// What a key holds, and so how it is read, checked and written.
+enum class FieldKind : quint8 {
+    Text,       // string; QString
+    Bool,       // boolean; bool
+    Int,        // any number, a fraction truncated toward zero; qint64
+    Real,       // any number; double
+    DateTime,   // ISO 8601 text; DateTime
+    Enum,       // integer code of the field's EnumType; held as the code (qint64)
+    TextList,   // array of strings and nulls; TextList
+    RawList,    // array kept exactly as read, elements unchecked ("UnknownProperties"); Json
+    Any,        // any JSON value kept unchanged; Json
+    Record,     // object read by the field's record type (or a derived one); RecordBox
+    RecordList, // array of objects and nulls, each read by the field's record type; RecordList
+    RawRecord,  // object whose record type is not modelled: kept and written back unchanged; Json
+};
+
+// Per-field attributes. They stand where a record departs from the uniform rules.
+namespace FieldFlag {
+inline constexpr quint32 Search = 1u << 0;     // taken by the property search, in field order
+inline constexpr quint32 Resolve = 1u << 1;    // text whose variables the resolved twin substitutes
+inline constexpr quint32 Secret = 1u << 2;     // holds a secret (never shown, only compared)
+inline constexpr quint32 OmitIfNull = 1u << 3; // the writer leaves the key out while it is null
+inline constexpr quint32 NoRead = 1u << 4;     // written but never read
+inline constexpr quint32 NoWrite = 1u << 5;    // read but never written
+} // namespace FieldFlag
+
+// One row of a record's field table.
+struct FieldDef {
+    const char* key;  // JSON key, exactly as written
+    const char* name; // member name (the typed accessor)
+    FieldKind kind;
+    quint32 flags;
+    const EnumType& (*enumType)();     // Enum only
+    const RecordType& (*recordType)(); // Record and RecordList only
+
+    bool has(quint32 flag) const { return (flags & flag) != 0; }
+};
+
+// Record-wide attributes of a table.
+struct RecordOptions {
+    // How a key is found in the object being read.
+    enum class KeyLookup : quint8 {
+        // The key with its first character upper-cased; when that is absent or null,
+        // the key with its first character lower-cased. Nothing else changes.
+        FirstLetterVariants,
+        // The key exactly as written.
+        Exact,
+    };
+    KeyLookup keyLookup = KeyLookup::FirstLetterVariants;
+    // When false, the writer leaves out every key whose value is null.
+    bool writeNulls = true;
+};
+
+// A record's table as the engine uses it: the fields of the record and of its base
+// records, one index each, with their read and write orders and hashed key lookup.
+//
+// Field indices: a base record's fields keep their indices in every derived record,
+// and a record's own fields follow. A derived record that declares a key its base
+// already has gets storage of its own; the base's field then stays null, and the
+// base's accessors reach the derived storage (see canonical()).
+//
+// Orders: the writer emits the base's keys (in the base's write order) and then the
+// record's own, in table order; so "UnknownProperties", the one field of
+// BaseConnection, comes first in every record derived from it. The reader takes the
+// record's own keys first, then the root base's keys ("UnknownProperties"), then the
+// keys of the bases in between.
+class RecordType {
+public:
+    using Factory = std::unique_ptr<Record> (*)();
+
+    RecordType(const char* name, const RecordType* base, std::span<const FieldDef> ownFields, Factory factory,
+               RecordOptions options = {});
+    RecordType(const RecordType&) = delete;
+    RecordType& operator=(const RecordType&) = delete;
+
+    const char* name() const { return name_; }
+    const RecordType* base() const { return base_; }
+    const RecordOptions& options() const { return options_; }
+    int fieldCount() const { return int(fields_.size()); }
+    const FieldDef& field(int index) const { return *fields_[size_t(index)]; }
+
+    // Index of a JSON key (exactly as written) or of a member name; -1 when unknown.
+    int indexOfKey(std::string_view key) const;
+    int indexOfName(std::string_view name) const;
+    // The index that holds the value of `index` (differs only for redeclared keys).
+    int canonical(int index) const { return redirect_.empty() ? index : redirect_[size_t(index)]; }
+    // A field replaced by a redeclaration in a derived record: never read or written.
+    bool isShadowed(int index) const { return canonical(index) != index; }
+
+    const std::vector<quint16>& readOrder() const { return readOrder_; }
+    const std::vector<quint16>& writeOrder() const { return writeOrder_; }
+    // Fields flagged Search, resp. Resolve, in write order.
+    const std::vector<quint16>& searchOrder() const { return searchOrder_; }
+    const std::vector<quint16>& resolveOrder() const { return resolveOrder_; }
+
+    bool isA(const RecordType& other) const;
+
+    // Every record declared with QV_DEFINE_RECORD registers itself at load time.
+    using Getter = const RecordType& (*)();
+    static bool registerType(Getter getter);
+    static std::vector<const RecordType*> registered();
+    std::unique_ptr<Record> create() const { return factory_(); }
+
+    // The object member that stands for field `index`: null when no variant is present.
+    struct Match {
+        const Json* primary = nullptr;   // the key's first letter upper-cased (or the exact key)
+        const Json* secondary = nullptr; // the key's first letter lower-cased
+    };
+    // Finds, in one pass over the object's members, the member(s) of every field.
+    void matchMembers(const Json& object, std::vector<Match>& out) const;
+
+private:
+    struct KeySlot {
+        quint16 index;
+        bool primary;
+    };
+
+    const char* name_;
+    const RecordType* base_;
+    RecordOptions options_;
+    Factory factory_;
+    std::vector<const FieldDef*> fields_;
+    std::vector<quint16> redirect_;
+    std::vector<quint16> readOrder_, writeOrder_, searchOrder_, resolveOrder_;
+    std::vector<std::string> variants_; // owns the strings the lookup map views
+    std::unordered_map<std::string_view, KeySlot> lookup_;
+    std::unordered_map<std::string_view, quint16> byKey_, byName_;
+};
+
+} // namespace models

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "models/Record.h"
+
+#include <random>
+
+// Fills every readable and writable field of a record with a random value of its
+// kind (sub-records and lists recursively, down to `depth`).
+namespace testing_records {
+
+inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& rng, int depth);
+
+inline void randomFill(models::Record& record, std::mt19937& rng, int depth = 2)
+{
+    const auto& type = record.recordType();
+    for (quint16 index : type.writeOrder()) {
+        const auto& f = type.field(index);
+        if (f.has(models::FieldFlag::NoRead) || f.has(models::FieldFlag::NoWrite))
+            continue;
+        if ((f.kind == models::FieldKind::Record || f.kind == models::FieldKind::RecordList) && depth <= 0)
+            continue;
+        if (rng() % 5 == 0)
+            continue; // leave some null
+        record.setFieldValueAt(index, randomValue(f, rng, depth));
+    }
+}
+
+inline QString randomText(std::mt19937& rng)
+{
+    static const char16_t* const kSamples[] = {u"", u"host.example", u"Zoë \"quoted\" \\ back", u"日本語", u"a\nb"};
+    return QString::fromStdU16String(kSamples[rng() % 5]) + QString::number(rng() % 1000);
+}
+
+inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& rng, int depth)
+{
+    using models::FieldKind;
+    switch (f.kind) {
+    case FieldKind::Text:
+        return randomText(rng);
+    case FieldKind::Bool:
+        return bool(rng() % 2);
+    case FieldKind::Int:
+        return qint64(rng()) - 100000;
+    case FieldKind::Real:
+        return double(rng() % 100000) / 8.0;
+    case FieldKind::DateTime:
+        return DateTime(1900 + int(rng() % 300), 1 + int(rng() % 12), 1 + int(rng() % 28), int(rng() % 24),
+                        int(rng() % 60), int(rng() % 60), int(rng() % 1000), int(rng() % 2) * int(rng() % 1000),
+                        rng() % 2 == 0);
+    case FieldKind::Enum: {
+        const auto members = f.enumType().members();
+        return members[rng() % members.size()].code;
+    }
+    case FieldKind::TextList:
+        return models::TextList{randomText(rng), std::nullopt, randomText(rng)};
+    case FieldKind::RawList:
+        return Json::array({1, "x", nullptr, Json::object({{"k", 2.5}})});
+    case FieldKind::Any:
+        return Json::object({{"b", true}, {"a", Json::array({1, 2})}});
+    case FieldKind::RawRecord:
+        return Json::object({{"Zed", 1}, {"alpha", "x"}, {"Nested", Json::object({{"n", nullptr}})}});
+    case FieldKind::Record: {
+        auto r = f.recordType().create();
+        randomFill(*r, rng, depth - 1);
+        return models::RecordBox(std::move(r));
+    }
+    case FieldKind::RecordList: {
+        models::RecordList list;
+        list.append(models::RecordBox());
+        auto r = f.recordType().create();
+        randomFill(*r, rng, depth - 1);
+        list.append(models::RecordBox(std::move(r)));
+        return list;
+    }
+    }
+    return Json();
+}
+
+} // namespace testing_records
