@@ -4,6 +4,8 @@
 #include "core/PolicyManager.h"
 #include "core/WindowsAppDataMigrationHelper.h"
 #include "http/AtelionSecureStorage.h"
+#include "shell/RegistryDataSourceCatalog.h"
+#include "stores/ObjectBoxService.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -32,6 +34,13 @@ StartupServices defaultStartupServices()
     StartupServices s;
     s.preferences = &PreferenceStore::instance();
     s.secureStorage = std::make_shared<AtelionSecureStorage>();
+    s.catalog = std::make_shared<RegistryDataSourceCatalog>();
+    s.openGlobalStore = [] { return ObjectBoxService::openGlobalObjectBoxStore(); };
+    s.openDataSourceStore = [](const QString& id) -> QCoro::Task<> {
+        if (!id.isEmpty()) {
+            co_await ObjectBoxService::openObjectBoxStore(id);
+        }
+    };
     s.migrateAppDataFolders = [] { return WindowsAppDataMigrationHelper::migrateIfNeeded(); };
     s.replayMigrationLog = [] { return WindowsAppDataMigrationHelper::replayPendingLogs(); };
     s.parseConfigurationFile = [] { return ConfigurationParser::parseConfigurationFile(); };

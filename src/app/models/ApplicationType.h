@@ -1,9 +1,6 @@
 #pragma once
 
-#include <QString>
-
-// The kind of thing the desktop shell shows. Stored in the registry by position,
-// so the order of the members never changes.
+// The kind of view the shell shows; stored in the registry by position, so the order is fixed.
 enum class ApplicationType {
     DeprecatedSorvane = 0,
     DeprecatedPersonal = 1,
@@ -18,13 +15,14 @@ enum class ApplicationType {
 
 inline constexpr int kApplicationTypeCount = 9;
 
+// Cloud and server data sources; the other kinds need no data source.
 inline bool isDataSourceKind(ApplicationType type)
 {
     return type == ApplicationType::Cloud || type == ApplicationType::Ostrel;
 }
 
-// The member at a stored position, or none for a position out of range.
-inline bool applicationTypeFromIndex(int index, ApplicationType& out)
+// The member at a stored position; false for a position out of range.
+inline bool applicationTypeFromIndex(long long index, ApplicationType& out)
 {
     if (index < 0 || index >= kApplicationTypeCount) {
         return false;

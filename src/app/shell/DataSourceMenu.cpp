@@ -3,7 +3,7 @@
 QCoro::Task<std::optional<DataSourceRecord>> DataSourceCatalog::currentBusinessApplication()
 {
     const auto context = co_await getSelectedApplicationContext();
-    const QString id = context ? context->id : QString();
+    const QString id = context ? context->id.value_or(QString()) : QString();
     const auto all = co_await getAllBusinessApplications();
     for (const auto& app : all) {
         if (app.id == id) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/ApplicationType.h"
+#include "models/SelectedApplicationContext.h"
 
 #ifndef Q_MOC_RUN // moc cannot read the C++20 library headers
 #include <QCoroTask>
@@ -20,14 +21,6 @@ struct DataSourceRecord {
     QString address; // cloud: its address; server: its access address
     QString name;
     bool operator==(const DataSourceRecord&) const = default;
-};
-
-// The registry row that names the current data source.
-struct SelectedApplicationContext {
-    QString id;
-    QString serverUrl;
-    QString userID;
-    int type = 4; // position in ApplicationType: 2 cloud, 3 server, 4 none
 };
 
 // The registry of data sources, as the shell reads it.

@@ -470,7 +470,7 @@ QCoro::Task<std::optional<ApplicationType>> BaseViewNotifier::build()
             co_return ApplicationType::Startup;
         }
         ApplicationType type;
-        if (!applicationTypeFromIndex(context->type, type)) {
+        if (!context->type || !applicationTypeFromIndex(*context->type, type)) {
             co_return ApplicationType::Startup;
         }
         std::optional<DataSourceRecord> current;
