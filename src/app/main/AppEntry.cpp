@@ -5,11 +5,12 @@
 #include "main/StartupWiring.h"
 
 namespace {
-// One start-up per window; each lives as long as the process.
+// One start-up per window; each lives as long as the process. They are never
+// destroyed: their holders must not outlive the application object at exit.
 std::vector<std::unique_ptr<BootstrapContext>>& contexts()
 {
-    static std::vector<std::unique_ptr<BootstrapContext>> all;
-    return all;
+    static auto* all = new std::vector<std::unique_ptr<BootstrapContext>>();
+    return *all;
 }
 } // namespace
 
