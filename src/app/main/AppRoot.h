@@ -11,6 +11,7 @@
 #include <memory>
 
 class QWidget;
+class PreferenceStore;
 
 // The data-source choice of the main window: which data source and kind are
 // current. Setting the kind starts its load.
@@ -32,7 +33,11 @@ private:
 // home view. The main window's root is what code outside the view tree reaches.
 class AppRoot {
 public:
-    AppRoot(QWidget* hostWindow, UiLocale locale, DataSourceCatalog* catalog, bool isMainWindow);
+    AppRoot(QWidget* hostWindow, UiLocale locale, DataSourceCatalog* catalog, PreferenceStore* preferences,
+            bool isMainWindow);
+    // Waits for the start-up holder (RefHolder set, preferences ready), then builds
+    // the models, the localisations and the home view.
+    QCoro::Task<> start();
     ~AppRoot();
 
     ProviderContainer& container() { return *m_container; }
@@ -44,6 +49,11 @@ private:
     std::unique_ptr<WindowScope> m_scope;
     std::unique_ptr<MainDataSourceMenu> m_menu;
     Subscription m_baseView;
+    Subscription m_locale;
+    QWidget* m_hostWindow;
+    UiLocale m_locale0;
+    DataSourceCatalog* m_catalog;
+    PreferenceStore* m_preferences;
     QPointer<QWidget> m_homeView;
     bool m_isMainWindow;
 };

@@ -228,8 +228,8 @@ QCoro::Task<> detectStartLocale(Ctx& ctx)
 QCoro::Task<> runAtelionApp(Ctx& ctx)
 {
     ctx.root = std::make_unique<AppRoot>(ctx.host.hostWindow, ctx.values.startLocale, ctx.services.catalog.get(),
-                                         ctx.role == WindowRole::main);
-    co_return;
+                                         ctx.services.preferences, ctx.role == WindowRole::main);
+    co_await ctx.root->start();
 }
 
 } // namespace
