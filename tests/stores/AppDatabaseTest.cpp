@@ -200,8 +200,8 @@ TEST(DataSourceRecords, ServerRowsReadTheirDefaultsAndTextNumbers) {
         EXPECT_EQ(app.toJson()["systemMessage"], "");
         EXPECT_TRUE(app.toJson()["enabledLocalNotifications"].is_null());
     }
-    EXPECT_THROW(OstrelApplication::fromJson(Json{{"serverName", 5}}), RegistryRowError);
-    EXPECT_THROW(OstrelApplication::fromJson(Json{{"autoSyncDelay", "soon"}}), RegistryRowError);
+    EXPECT_THROW(OstrelApplication::fromJson(Json{{"serverName", 5}}), models::RecordReadError);
+    EXPECT_THROW(OstrelApplication::fromJson(Json{{"autoSyncDelay", "soon"}}), models::RecordReadError);
 
     OstrelApplication a = server("1", "https://same", "u");
     OstrelApplication b = server("2", "https://same", "v");
@@ -221,7 +221,7 @@ TEST(DataSourceRecords, CloudSettingsTravelAsJsonText) {
     EXPECT_FALSE(BusinessApplication::fromJson(row).settings.landingVaultId);
     app.settings.landingVaultId = QStringLiteral("v");
     EXPECT_EQ(BusinessApplication::fromJson(app.toJson()).settings.landingVaultId, QStringLiteral("v"));
-    EXPECT_THROW(BusinessApplication::fromJson(Json{{"settings", 7}}), RegistryRowError);
+    EXPECT_THROW(BusinessApplication::fromJson(Json{{"settings", 7}}), models::RecordReadError);
 }
 
 TEST(DataSourceRecords, LightApplicationsAndDuplicateNames) {

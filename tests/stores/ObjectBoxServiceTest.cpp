@@ -120,7 +120,7 @@ TEST(ObjectBoxService, OtherOpenFailuresReachTheCaller) {
     QFile blocker(ObjectBoxService::storeDirectory(QStringLiteral("x")));
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));   // a file where the folder should be
     blocker.close();
-    EXPECT_THROW(runOrThrow(ObjectBoxService::openObjectBoxStore(QStringLiteral("x"))), ObjectDbException);
+    EXPECT_THROW(runTask(ObjectBoxService::openObjectBoxStore(QStringLiteral("x"))), ObjectDbException);
     EXPECT_EQ(home.log().count(QStringLiteral("ObjectBoxError: ")), 1);
     EXPECT_TRUE(ObjectBoxService::registeredStoreNames().isEmpty());
     EXPECT_TRUE(QFileInfo(blocker.fileName()).isFile());
@@ -225,7 +225,7 @@ TEST(ObjectBoxService, StoreFullDropsMonthOldEntriesOnceAndRetries) {
     // Full of recent entries: one clean-up that frees nothing, one retry, then the write is dropped.
     ASSERT_GT(fill(QStringLiteral("recent-"), clock.nowMs()), 0);
     attempts = 0;
-    EXPECT_NO_THROW(runOrThrow(ObjectBoxService::putWithDbFullRecovery(store, write)));
+    EXPECT_NO_THROW(runTask(ObjectBoxService::putWithDbFullRecovery(store, write)));
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(home.log().count(QStringLiteral("DbFull detected")), 2);
     EXPECT_EQ(home.log().count(QStringLiteral("Write failed after DbFull cleanup: ")), 1);
@@ -239,7 +239,7 @@ TEST(ObjectBoxService, StoreFullDropsMonthOldEntriesOnceAndRetries) {
         throw std::runtime_error("disk on fire");
         co_return;
     };
-    EXPECT_THROW(runOrThrow(ObjectBoxService::putWithDbFullRecovery(store, broken)), std::runtime_error);
+    EXPECT_THROW(runTask(ObjectBoxService::putWithDbFullRecovery(store, broken)), std::runtime_error);
     EXPECT_TRUE(home.log().contains(QStringLiteral("ObjectBox write error: disk on fire")));
 }
 

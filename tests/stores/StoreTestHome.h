@@ -8,24 +8,6 @@
 
 #include <QFile>
 
-#include <exception>
-
-// Like runTask, but an exception of the task reaches the caller (QCoro's waitFor would keep
-// waiting for a task that failed).
-inline void runOrThrow(QCoro::Task<>&& task) {
-    std::exception_ptr error;
-    auto guarded = [](QCoro::Task<> inner, std::exception_ptr& out) -> QCoro::Task<> {
-        try {
-            co_await std::move(inner);
-        } catch (...) {
-            out = std::current_exception();
-        }
-    };
-    runTask(guarded(std::move(task), error));
-    if (error)
-        std::rethrow_exception(error);
-}
-
 // A fresh home for one test: the registry connection, the open stores and the log file
 // all start over inside it and are let go at the end.
 class StoreTestHome {

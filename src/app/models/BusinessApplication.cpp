@@ -1,5 +1,7 @@
 #include "models/BusinessApplication.h"
 
+#include "core/StringHelper.h"
+
 #include "models/OstrelApplication.h"
 #include "models/RegistryRow.h"
 
@@ -33,13 +35,6 @@ const F kTail[] = {
     {"shouldUpdateAtelion", &A::shouldUpdateAtelion},
     {"migratedFromPersonal", &A::migratedFromPersonal},
     {"priority", &A::priority},
-    {"resolveVariables", &A::resolveVariables},
-    {"launchDirectly", &A::launchDirectly},
-    {"launchDirectlySoftware", &A::launchDirectlySoftware},
-    {"autoSync", &A::autoSync},
-    {"autoSyncDelay", &A::autoSyncDelay},
-    {"syncOnSpaceAccess", &A::syncOnSpaceAccess},
-    {"customIcon", &A::customIcon},
 };
 
 } // namespace
@@ -57,10 +52,11 @@ BusinessApplication BusinessApplication::fromJson(const Json& source) {
     BusinessApplication app;
     registry_row::read<BusinessApplication>(app, row, kHead);
     registry_row::read<BusinessApplication>(app, row, kTail);
+    registry_row::read<BusinessApplication>(app, row, kLaunchOptionFields<BusinessApplication>);
     // The program always writes the settings from a record; a row without readable settings
     // (missing, empty or not an object) reads as empty settings rather than failing the list.
     if (const auto text = registry_row::text(row, "settings")) {
-        const Json settings = Json::parse(text->toStdString(), nullptr, false);
+        const Json settings = StringHelper::jsonDecodeSafe(*text);
         if (settings.is_object())
             app.settings = BusinessSettings::fromJson(settings);
     }
@@ -70,8 +66,9 @@ BusinessApplication BusinessApplication::fromJson(const Json& source) {
 Json BusinessApplication::toJson() const {
     Json row = Json::object();
     registry_row::write<BusinessApplication>(*this, row, kHead);
-    row["settings"] = settings.toJson().dump();
+    row["settings"] = StringHelper::jsonEncodeSafe(settings.toJson()).toStdString();
     registry_row::write<BusinessApplication>(*this, row, kTail);
+    registry_row::write<BusinessApplication>(*this, row, kLaunchOptionFields<BusinessApplication>);
     return row;
 }
 

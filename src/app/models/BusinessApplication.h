@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Application.h"
+#include "models/RegistryRow.h"
 
 #include <QHash>
 #include <QString>
@@ -17,7 +18,7 @@ struct BusinessSettings {
 };
 
 // A registered cloud data source: one row of the registry table "BusinessApplications".
-class BusinessApplication : public Application {
+class BusinessApplication : public Application, public DataSourceLaunchOptions {
 public:
     std::optional<QString> id;
     std::optional<QString> email;
@@ -50,15 +51,9 @@ public:
     qint64 shouldUpdateAtelion = 0;
     qint64 migratedFromPersonal = 0;
     qint64 priority = 0;
-    std::optional<qint64> resolveVariables;
-    std::optional<qint64> launchDirectly;
-    std::optional<QString> launchDirectlySoftware;
-    std::optional<qint64> autoSync;
-    std::optional<double> autoSyncDelay;
-    std::optional<qint64> syncOnSpaceAccess;
-    std::optional<QString> customIcon;
+    // then the launch options
 
-    // Reads a row; throws RegistryRowError for a value of the wrong kind.
+    // Reads a row; throws models::RecordReadError for a value of the wrong kind.
     static BusinessApplication fromJson(const Json& row);
     // Every column, nulls included; `settings` as JSON text.
     Json toJson() const override;

@@ -8,7 +8,7 @@ namespace {
 
 using F = RegistryField<OstrelApplication>;
 using A = OstrelApplication;
-const F kFields[] = {
+const F kHead[] = {
     {"serverUrl", &A::serverUrl},
     {"serverName", &A::serverName},
     {"serverVersion", &A::serverVersion},
@@ -34,13 +34,8 @@ const F kFields[] = {
     {"status", &A::status},
     {"autofillSyncedEntriesCount", &A::autofillSyncedEntriesCount},
     {"priority", &A::priority},
-    {"resolveVariables", &A::resolveVariables},
-    {"launchDirectly", &A::launchDirectly},
-    {"launchDirectlySoftware", &A::launchDirectlySoftware},
-    {"autoSync", &A::autoSync},
-    {"autoSyncDelay", &A::autoSyncDelay},
-    {"syncOnSpaceAccess", &A::syncOnSpaceAccess},
-    {"customIcon", &A::customIcon},
+};
+const F kTail[] = {
     {"useWindowsAuthentication", &A::useWindowsAuthentication},
     {"preAuthAuthorityHost", &A::preAuthAuthorityHost},
     {"preAuthTenantId", &A::preAuthTenantId},
@@ -56,13 +51,17 @@ OstrelApplication OstrelApplication::fromJson(const Json& source) {
     registry_row::textToInteger(row, "isAdmin", false);
     registry_row::textToInteger(row, "isCurrent", false);
     OstrelApplication app;
-    registry_row::read<OstrelApplication>(app, row, kFields);
+    registry_row::read<OstrelApplication>(app, row, kHead);
+    registry_row::read<OstrelApplication>(app, row, kLaunchOptionFields<OstrelApplication>);
+    registry_row::read<OstrelApplication>(app, row, kTail);
     return app;
 }
 
 Json OstrelApplication::toJson() const {
     Json row = Json::object();
-    registry_row::write<OstrelApplication>(*this, row, kFields);
+    registry_row::write<OstrelApplication>(*this, row, kHead);
+    registry_row::write<OstrelApplication>(*this, row, kLaunchOptionFields<OstrelApplication>);
+    registry_row::write<OstrelApplication>(*this, row, kTail);
     return row;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Application.h"
+#include "models/RegistryRow.h"
 
 #include <QHash>
 #include <QString>
@@ -9,7 +10,7 @@
 
 // A registered server data source: one row of the registry table "OstrelApplications".
 // Flags are the stored integers 0/1.
-class OstrelApplication : public Application {
+class OstrelApplication : public Application, public DataSourceLaunchOptions {
 public:
     std::optional<QString> serverUrl;
     std::optional<QString> serverName;
@@ -37,20 +38,14 @@ public:
     qint64 status = 0;
     qint64 autofillSyncedEntriesCount = 0;
     qint64 priority = 0;
-    std::optional<qint64> resolveVariables;
-    std::optional<qint64> launchDirectly;
-    std::optional<QString> launchDirectlySoftware;
-    std::optional<qint64> autoSync;
-    std::optional<double> autoSyncDelay;
-    std::optional<qint64> syncOnSpaceAccess;
-    std::optional<QString> customIcon;
+    // then the launch options
     std::optional<qint64> useWindowsAuthentication;
     std::optional<QString> preAuthAuthorityHost;
     std::optional<QString> preAuthTenantId;
     std::optional<QString> preAuthClientId;
     std::optional<qint64> preAuthDirectAccess;
 
-    // Reads a row (a name-value map); throws RegistryRowError for a value of the wrong kind.
+    // Reads a row (a name-value map); throws models::RecordReadError for a value of the wrong kind.
     static OstrelApplication fromJson(const Json& row);
     // Every column, nulls included.
     Json toJson() const override;

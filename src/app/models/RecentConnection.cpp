@@ -14,6 +14,7 @@ std::optional<QDateTime> recentTimeFromJson(const Json& row, const char* key) {
         return std::nullopt;
     const QDateTime time = QDateTime::fromString(*text, Qt::ISODateWithMs);
     if (!time.isValid())
-        throw RegistryRowError(std::string("The value of ") + key + " is not an ISO-8601 time");
+        throw models::RecordReadError(models::RecordReadError::Kind::Format, key,
+                                      std::string("The value of ") + key + " is not an ISO-8601 time");
     return time;
 }

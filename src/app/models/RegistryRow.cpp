@@ -14,7 +14,8 @@ const Json* find(const Json& row, const char* key) {
 }
 
 [[noreturn]] void wrongKind(const char* key, const char* expected) {
-    throw RegistryRowError(std::string("The value of ") + key + " is not " + expected);
+    throw models::RecordReadError(models::RecordReadError::Kind::Type, key,
+                                  std::string("The value of ") + key + " is not " + expected);
 }
 } // namespace
 

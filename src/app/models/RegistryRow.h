@@ -1,19 +1,13 @@
 #pragma once
 
 #include "core/Json.h"
+#include "models/RecordReadError.h"
 
 #include <QString>
 
 #include <optional>
 #include <span>
-#include <stdexcept>
 #include <variant>
-
-// A registry row read as a name-value map whose value is of the wrong kind.
-class RegistryRowError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
 
 // The columns of a registry row record, as data: each key with the member it fills.
 // Text and integer members that are not optional read their type's default ("" or 0) when
@@ -24,6 +18,29 @@ struct RegistryField {
                                 std::optional<double> R::*>;
     const char* key;
     Member member;
+};
+
+// Launch and synchronisation options that both kinds of data source carry, with the same
+// columns in both registry tables.
+struct DataSourceLaunchOptions {
+    std::optional<qint64> resolveVariables;
+    std::optional<qint64> launchDirectly;
+    std::optional<QString> launchDirectlySoftware;
+    std::optional<qint64> autoSync;
+    std::optional<double> autoSyncDelay;
+    std::optional<qint64> syncOnSpaceAccess;
+    std::optional<QString> customIcon;   // JSON text of the data source's custom icon
+};
+
+template <typename R>
+const RegistryField<R> kLaunchOptionFields[] = {
+    {"resolveVariables", &R::resolveVariables},
+    {"launchDirectly", &R::launchDirectly},
+    {"launchDirectlySoftware", &R::launchDirectlySoftware},
+    {"autoSync", &R::autoSync},
+    {"autoSyncDelay", &R::autoSyncDelay},
+    {"syncOnSpaceAccess", &R::syncOnSpaceAccess},
+    {"customIcon", &R::customIcon},
 };
 
 namespace registry_row {
