@@ -9,6 +9,7 @@
 #include "shell/StartupProviders.h"
 
 #include <QLayout>
+#include <QNetworkInformation>
 #include <QVBoxLayout>
 #include <QWidget>
 
@@ -63,6 +64,14 @@ QCoro::Task<> AppRoot::start()
     env.writeAdvanced = [](const QString& line) { LogHelper::writeAdvanced(line); };
     WindowScope* scope = m_scope.get();
     env.scope = [scope] { return scope; };
+    env.checkNoNetwork = []() -> QCoro::Task<bool> {
+        // Only whether any network is there is used.
+        if (QNetworkInformation::instance() == nullptr &&
+            !QNetworkInformation::load(QNetworkInformation::Feature::Reachability)) {
+            co_return false;
+        }
+        co_return QNetworkInformation::instance()->reachability() == QNetworkInformation::Reachability::Disconnected;
+    };
     PreferenceStore* prefs = m_preferences;
     env.startupLandingPage = [prefs]() -> std::optional<QString> {
         return prefs ? prefs->getString(QStringLiteral("startupLandingPage")) : std::nullopt;
