@@ -18,26 +18,31 @@ DataSourceRecord RegistryDataSourceCatalog::toRecord(const OstrelApplication& ap
                             app.display.value_or(app.name.value_or(QString()))};
 }
 
+namespace {
+template <typename Row>
+QList<DataSourceRecord> toRecords(const QList<Row>& rows)
+{
+    QList<DataSourceRecord> out;
+    out.reserve(rows.size());
+    for (const auto& row : rows) {
+        out.append(RegistryDataSourceCatalog::toRecord(row));
+    }
+    return out;
+}
+} // namespace
+
 QCoro::Task<QList<DataSourceRecord>> RegistryDataSourceCatalog::getAllBusinessApplications()
 {
     AppDatabase db;
     const auto rows = co_await db.getAllBusinessApplications();
-    QList<DataSourceRecord> out;
-    for (const auto& row : rows) {
-        out.append(toRecord(row));
-    }
-    co_return out;
+    co_return toRecords(rows);
 }
 
 QCoro::Task<QList<DataSourceRecord>> RegistryDataSourceCatalog::getAllOstrelApplications()
 {
     AppDatabase db;
     const auto rows = co_await db.getAllOstrelApplications();
-    QList<DataSourceRecord> out;
-    for (const auto& row : rows) {
-        out.append(toRecord(row));
-    }
-    co_return out;
+    co_return toRecords(rows);
 }
 
 QCoro::Task<std::optional<SelectedApplicationContext>> RegistryDataSourceCatalog::getSelectedApplicationContext()
