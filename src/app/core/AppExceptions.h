@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <exception>
 #include <stdexcept>
 
 // A server data source needs a new sign-in; callers fall back to the cache or show
@@ -17,3 +18,15 @@ public:
 private:
     QString m_applicationId;
 };
+
+// The text of a caught error, for log lines ("unknown error" for non-standard throws).
+inline QString describeError(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("unknown error");
+    }
+}

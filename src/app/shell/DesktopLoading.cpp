@@ -42,17 +42,6 @@ bool isReauthRequired(std::exception_ptr error)
     return false;
 }
 
-QString describe(std::exception_ptr error)
-{
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
-}
-
 // Awaits the next change of a holder whose state satisfies the test.
 template <typename T>
 QCoro::Task<> waitFor(ProviderContainer& container, const Provider<T>& provider, std::function<bool(T&)> test)
@@ -315,7 +304,7 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::loadBusiness(const LoadRequest& 
         if (failure) {
             if (m_env.writeAdvanced) {
                 m_env.writeAdvanced(QStringLiteral("DesktopLoadingNotifier: cache-first Varnex load failed: ") +
-                                    describe(failure) + QStringLiteral("\n"));
+                                    describeError(failure) + QStringLiteral("\n"));
             }
             result = LoadResult::fail(LoadError::ofException(failure));
         }
