@@ -1,108 +1,76 @@
 #pragma once
 
-#include <QCoroTask>
-#include <QCoreApplication>
-#include <QMetaObject>
-
+#ifndef Q_MOC_RUN // moc cannot read the C++20 library headers
 #include <coroutine>
+#endif
 #include <exception>
 #include <memory>
 #include <optional>
-#include <type_traits>
+#include <utility>
 #include <vector>
 
-// A one-shot result that any number of coroutines can wait for: the pending
-// result of an operation that someone else completes later (a queued request,
-// a shared in-flight call). Completing twice is refused, not an error.
+// A one-shot completion that coroutines can await. Completing it resumes every
+// waiter in the order it started waiting; a waiter that starts after completion
+// continues at once. Completing twice is a no-op.
 template <typename T>
 class Completer {
-    using Value = std::conditional_t<std::is_void_v<T>, bool, T>;
-
-    struct State {
-        std::optional<Value> value;
+    struct Shared {
+        std::optional<T> value;
         std::exception_ptr error;
         bool done = false;
         std::vector<std::coroutine_handle<>> waiters;
     };
 
-    // Holds a plain pointer: the waiting coroutine keeps the state alive, and
-    // g++ 12 mishandles class temporaries with owning members in co_await.
-    struct Awaiter {
-        State* state;
-        bool await_ready() const noexcept { return state->done; }
-        void await_suspend(std::coroutine_handle<> h) { state->waiters.push_back(h); }
-        void await_resume() const noexcept {}
-    };
-
 public:
-    Completer() : m_state(std::make_shared<State>()) {}
+    Completer() : m_shared(std::make_shared<Shared>()) {}
 
-    bool isCompleted() const { return m_state->done; }
+    bool isCompleted() const { return m_shared->done; }
 
-    template <typename U = T>
-        requires(!std::is_void_v<U>)
-    bool complete(U value)
+    void complete(T value)
     {
-        if (m_state->done) {
-            return false;
+        if (m_shared->done) {
+            return;
         }
-        m_state->value.emplace(std::move(value));
+        m_shared->value = std::move(value);
         finish();
-        return true;
     }
 
-    template <typename U = T>
-        requires std::is_void_v<U>
-    bool complete()
+    void completeError(std::exception_ptr error)
     {
-        if (m_state->done) {
-            return false;
+        if (m_shared->done) {
+            return;
         }
-        m_state->value.emplace(true);
+        m_shared->error = std::move(error);
         finish();
-        return true;
     }
 
-    bool completeError(std::exception_ptr error)
-    {
-        if (m_state->done) {
-            return false;
+    // The awaitable of this completion. It holds the shared state, so a waiter stays
+    // valid even if the Completer that made it is replaced.
+    struct Awaiter {
+        std::shared_ptr<Shared> shared;
+        bool await_ready() const noexcept { return shared->done; }
+        void await_suspend(std::coroutine_handle<> h) { shared->waiters.push_back(h); }
+        T await_resume()
+        {
+            if (shared->error) {
+                std::rethrow_exception(shared->error);
+            }
+            return *shared->value;
         }
-        m_state->error = std::move(error);
-        finish();
-        return true;
-    }
-
-    // Waits for the result; rethrows the error it was completed with.
-    QCoro::Task<T> future() const
-    {
-        auto state = m_state;
-        co_await Awaiter{state.get()};
-        if (state->error) {
-            std::rethrow_exception(state->error);
-        }
-        if constexpr (!std::is_void_v<T>) {
-            // A copy per waiter: co_return of an lvalue would move it out.
-            T copy = *state->value;
-            co_return copy;
-        }
-    }
-
-    bool operator==(const Completer& other) const { return m_state == other.m_state; }
+    };
+    Awaiter future() const { return Awaiter{m_shared}; }
 
 private:
     void finish()
     {
-        m_state->done = true;
-        auto waiters = std::move(m_state->waiters);
-        m_state->waiters.clear();
-        // Waiters resume from the event loop, never inside the completing call,
-        // so a completer can be completed from anywhere without re-entrance.
+        auto keep = m_shared;
+        keep->done = true;
+        auto waiters = std::move(keep->waiters);
+        keep->waiters.clear();
         for (auto h : waiters) {
-            QMetaObject::invokeMethod(
-                QCoreApplication::instance(), [h]() { h.resume(); }, Qt::QueuedConnection);
+            h.resume();
         }
     }
 
-    std::shared_ptr<State> m_state;
+    std::shared_ptr<Shared> m_shared;
 };

@@ -2,6 +2,7 @@
 
 #include "core/Completer.h"
 
+#include <QCoroTask>
 #include <QHash>
 
 #include <functional>
@@ -20,43 +21,42 @@ public:
     QCoro::Task<T> run(Key key, std::function<QCoro::Task<T>()> operation)
     {
         if (auto it = m_inFlight.find(key); it != m_inFlight.end()) {
-            auto pending = it.value();
-            if constexpr (std::is_void_v<T>) {
-                co_await pending.future();
-                co_return;
-            } else {
-                co_return co_await pending.future();
-            }
+            Completer<T> pending = it.value().pending;
+            T shared = co_await pending.future();
+            co_return shared;
         }
+        const quint64 run = ++m_runs;
         Completer<T> pending;
-        m_inFlight.insert(key, pending);
+        Slot slot;
+        slot.pending = pending;
+        slot.run = run;
+        m_inFlight.insert(key, slot);
         try {
-            if constexpr (std::is_void_v<T>) {
-                co_await operation();
-                release(key, pending);
-                pending.complete();
-                co_return;
-            } else {
-                T result = co_await operation();
-                release(key, pending);
-                pending.complete(result);
-                co_return result;
-            }
+            T result = co_await operation();
+            release(key, run);
+            pending.complete(result);
+            co_return result;
         } catch (...) {
-            release(key, pending);
+            release(key, run);
             pending.completeError(std::current_exception());
             throw;
         }
     }
 
 private:
-    void release(const Key& key, const Completer<T>& pending)
+    struct Slot {
+        Completer<T> pending;
+        quint64 run = 0;
+    };
+
+    void release(const Key& key, quint64 run)
     {
         // Only the run that owns the slot frees it.
-        if (auto it = m_inFlight.find(key); it != m_inFlight.end() && it.value() == pending) {
+        if (auto it = m_inFlight.find(key); it != m_inFlight.end() && it.value().run == run) {
             m_inFlight.erase(it);
         }
     }
 
-    QHash<Key, Completer<T>> m_inFlight;
+    QHash<Key, Slot> m_inFlight;
+    quint64 m_runs = 0;
 };

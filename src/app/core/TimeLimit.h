@@ -2,6 +2,8 @@
 
 #include "core/Completer.h"
 
+#include <QCoreApplication>
+#include <QCoroTask>
 #include <QTimer>
 
 #include <optional>
@@ -23,5 +25,6 @@ QCoro::Task<std::optional<T>> withTimeLimit(QCoro::Task<T> task, int timeoutMs)
     runner(std::move(task), outcome); // runs on by itself; the completer keeps the result
     QTimer::singleShot(timeoutMs, QCoreApplication::instance(),
                        [outcome]() mutable { outcome.complete(std::nullopt); });
-    co_return co_await outcome.future();
+    std::optional<T> result = co_await outcome.future();
+    co_return result;
 }

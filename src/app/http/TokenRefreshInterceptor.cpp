@@ -157,10 +157,8 @@ void TokenRefreshInterceptor::completeQueuedRequestWithError(RequestQueueItem& i
     if (item.pending.isCompleted()) {
         return;
     }
-    if (!item.pending.complete(HttpOutcome::ofError(error))) {
-        LogHelper::writeInLog(QStringLiteral("TokenRefreshInterceptor - Queued request was already completed for application ")
-                              + m_tokenKey + QStringLiteral(": ") + error.toString());
-    }
+    // One event loop: nothing completes it between the check above and here.
+    item.pending.complete(HttpOutcome::ofError(error));
 }
 
 void TokenRefreshInterceptor::setOstrelDisconnectedIfActive(bool disconnected)
