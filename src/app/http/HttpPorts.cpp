@@ -1,5 +1,7 @@
 #include "http/HttpPorts.h"
 
+#include "http/SecureTokenRecordStore.h"
+
 namespace {
 std::function<std::shared_ptr<TokenRecordStore>()> g_tokenStoreFactory;
 HttpRegistry* g_registry = nullptr;
@@ -7,17 +9,6 @@ HttpHost* g_host = nullptr;
 TrustPreferences* g_trustPreferences = nullptr;
 PreAuthSessions* g_preAuthSessions = nullptr;
 
-// Without registered token storage nothing is stored and nothing can be saved.
-class NoTokenStore final : public TokenRecordStore {
-public:
-    QCoro::Task<std::optional<Json>> getTokens(QString) override { co_return std::nullopt; }
-    QCoro::Task<> saveTokens(QString, Json) override
-    {
-        throw std::runtime_error("token storage is not available");
-        co_return;
-    }
-    std::optional<QDateTime> getTokenExpiration(const QString&) override { return std::nullopt; }
-};
 } // namespace
 
 std::shared_ptr<TokenRecordStore> HttpPorts::newTokenStore()
@@ -25,7 +16,8 @@ std::shared_ptr<TokenRecordStore> HttpPorts::newTokenStore()
     if (g_tokenStoreFactory) {
         return g_tokenStoreFactory();
     }
-    return std::make_shared<NoTokenStore>();
+    // A new token storage over a new secure storage, as the request layers expect.
+    return std::make_shared<SecureTokenRecordStore>();
 }
 
 void HttpPorts::setTokenStoreFactory(std::function<std::shared_ptr<TokenRecordStore>()> factory)

@@ -120,7 +120,8 @@ public:
     virtual bool isChallengeResponse(const HttpResponse& response) = 0;
 };
 
-// Where the ports are registered.
+// Where the ports are registered. Token storage defaults to the protected
+// secure storage; tests install their own.
 class HttpPorts {
 public:
     static std::shared_ptr<TokenRecordStore> newTokenStore();
