@@ -6,15 +6,6 @@
 #include <QFile>
 
 namespace {
-Json loadJson(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read fixture " + path.toStdString());
-    }
-    return Json::parse(file.readAll().toStdString());
-}
-
 QString text(const Json& value, const char* name)
 {
     auto it = value.find(name);
@@ -57,7 +48,7 @@ QString FakeCloudService::defaultFixturePath()
 }
 
 FakeCloudService::FakeCloudService(const QString& fixturePath)
-    : m_fixture(loadJson(fixturePath.isEmpty() ? defaultFixturePath() : fixturePath))
+    : m_fixture(loadFixture(fixturePath.isEmpty() ? defaultFixturePath() : fixturePath))
 {
     encryptFixture();
     addRoutes();

@@ -1,5 +1,6 @@
 #include "fakes/FakeHttpServer.h"
 
+#include <QFile>
 #include <QHttpServerRequest>
 #include <QHttpServerResponder>
 #include <QPointer>
@@ -55,6 +56,15 @@ FakeReply FakeReply::empty(int status)
 }
 
 FakeHttpServer::FakeHttpServer() = default;
+
+Json FakeHttpServer::loadFixture(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        throw std::runtime_error("cannot read fixture " + path.toStdString());
+    }
+    return Json::parse(file.readAll().toStdString());
+}
 
 bool FakeHttpServer::start(bool tls, quint16 port)
 {

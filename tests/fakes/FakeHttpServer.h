@@ -91,6 +91,9 @@ public:
 
     FakeHttpServer();
 
+    // Reads a JSON fixture; throws when it is missing or malformed.
+    static Json loadFixture(const QString& path);
+
     // Listens on 127.0.0.1 (port 0 picks a free one). TLS uses a fresh
     // self-signed certificate for 127.0.0.1 and localhost.
     bool start(bool tls = false, quint16 port = 0);

@@ -3,15 +3,6 @@
 #include <QFile>
 
 namespace {
-Json loadJson(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        throw std::runtime_error("cannot read fixture " + path.toStdString());
-    }
-    return Json::parse(file.readAll().toStdString());
-}
-
 Json tokenAnswer(const FakeTokenAuthority::Issued& issued)
 {
     Json answer = Json::object();
@@ -35,7 +26,7 @@ QString FakeServer::defaultFixturePath()
 }
 
 FakeServer::FakeServer(const QString& fixturePath)
-    : m_fixture(loadJson(fixturePath.isEmpty() ? defaultFixturePath() : fixturePath))
+    : m_fixture(loadFixture(fixturePath.isEmpty() ? defaultFixturePath() : fixturePath))
 {
     addRoutes();
 }

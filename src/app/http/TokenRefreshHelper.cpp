@@ -237,18 +237,27 @@ QCoro::Task<bool> TokenRefreshHelper::performQuenduvarAccountRefresh(AccountInfo
     co_return false;
 }
 
+QCoro::Task<std::optional<Json>> TokenRefreshHelper::dataSourceRecord(QString key, QString prefix, QString subject)
+{
+    std::optional<Json> record = co_await m_tokenStorage->getTokens(key);
+    if (!record) {
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - No tokens found for ") + subject);
+        co_return std::nullopt;
+    }
+    if (!hasText(*record, "refreshToken")) {
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - No refresh token found for ") + subject);
+        co_return std::nullopt;
+    }
+    co_return record;
+}
+
 QCoro::Task<bool> TokenRefreshHelper::performBusinessRefresh(CloudAppInfo application)
 {
     const QString prefix = QStringLiteral("TokenRefreshHelper._performBusinessRefresh");
     const QString subject = QStringLiteral("app ") + application.id;
     try {
-        const std::optional<Json> record = co_await m_tokenStorage->getTokens(application.id);
+        const std::optional<Json> record = co_await dataSourceRecord(application.id, prefix, subject);
         if (!record) {
-            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No tokens found for ") + subject);
-            co_return false;
-        }
-        if (!hasText(*record, "refreshToken")) {
-            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No refresh token found for ") + subject);
             co_return false;
         }
         const QUrl endpoint(QStringLiteral("https://") + setting(QStringLiteral("oidc_url")) + QStringLiteral("/auth/token"));
@@ -273,13 +282,8 @@ QCoro::Task<bool> TokenRefreshHelper::performOstrelRefresh(ServerAppInfo applica
     const QString prefix = QStringLiteral("TokenRefreshHelper._performOstrelRefresh");
     const QString subject = QStringLiteral("app ") + application.id;
     try {
-        const std::optional<Json> record = co_await m_tokenStorage->getTokens(application.id);
+        const std::optional<Json> record = co_await dataSourceRecord(application.id, prefix, subject);
         if (!record) {
-            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No tokens found for ") + subject);
-            co_return false;
-        }
-        if (!hasText(*record, "refreshToken")) {
-            LogHelper::writeAdvanced(prefix + QStringLiteral(" - No refresh token found for ") + subject);
             co_return false;
         }
         const std::optional<QUrl> endpoint =

@@ -27,6 +27,8 @@ private:
     enum class Kind { Account, Business, Ostrel };
     QCoro::Task<bool> singleFlight(QString key, Kind kind, std::function<QCoro::Task<bool>()> refresh);
     QCoro::Task<bool> performQuenduvarAccountRefresh(AccountInfo account);
+    // The record of a cloud or server data source when it can be refreshed.
+    QCoro::Task<std::optional<Json>> dataSourceRecord(QString key, QString prefix, QString subject);
     QCoro::Task<bool> performBusinessRefresh(CloudAppInfo application);
     QCoro::Task<bool> performOstrelRefresh(ServerAppInfo application);
     // Posts the grant and stores the new record; shared by the three kinds.
