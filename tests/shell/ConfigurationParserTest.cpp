@@ -271,6 +271,8 @@ TEST_F(ConfigurationParserTest, EntryListsInEveryAcceptedForm)
         {R"({"ostrel": 5})", {}, ConfigurationLoadResult::applied},
         {R"({"ostrel": ["https://c.example.com", 7]})", {}, ConfigurationLoadResult::failed},
         {R"({"varnexes": ["https://d.example.com"]})", {}, ConfigurationLoadResult::applied},
+        // The whole file may be Base64 of the JSON.
+        {"eyJvc3RyZWwiOiAiaHR0cHM6Ly9lLmV4YW1wbGUuY29tIn0=", {"https://e.example.com|E.example.com"}, ConfigurationLoadResult::applied},
     };
     for (const Case& c : cases) {
         registrar->createdServers.clear();

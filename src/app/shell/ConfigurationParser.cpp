@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/LogHelper.h"
 #include "core/PreferenceStore.h"
+#include "core/StringHelper.h"
 #include "core/WindowsAppDataPaths.h"
 #include "http/AtelionSecureStorage.h"
 #include "shell/ConfigurationKeyMapping.h"
@@ -48,7 +49,7 @@ QString errorText(const std::exception& e) { return QString::fromUtf8(e.what());
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
-Json decodeText(const QString& text) { return Json::parse(text.toStdString(), nullptr, false); }
+Json decodeText(const QString& text) { return StringHelper::jsonDecodeSafe(text); }
 
 QString readTextFile(const QString& path)
 {
@@ -321,7 +322,7 @@ bool copySystemConfigIfExists(const QString& workingFile)
         decoded["preventStartup"] = false;
         decoded["configSource"] = sourceKind.toStdString();
         decoded["userConfigCreated"] = Clock::instance().nowLocal().toString(Qt::ISODateWithMs).toStdString();
-        text = fromStd(decoded.dump());
+        text = StringHelper::jsonEncodeSafe(decoded);
     }
     writeTextFile(workingFile, text);
     return true;
