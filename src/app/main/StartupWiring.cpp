@@ -5,6 +5,7 @@
 #include "core/WindowsAppDataMigrationHelper.h"
 #include "http/AtelionSecureStorage.h"
 #include "shell/RegistryDataSourceCatalog.h"
+#include "shell/RegistryDataSourceRegistrar.h"
 #include "stores/ObjectBoxService.h"
 
 #include <QCursor>
@@ -31,6 +32,9 @@ std::optional<Policies> policyByName(const QString& name)
 
 StartupServices defaultStartupServices()
 {
+    // The pre-configuration file registers its data sources in the registry, and the
+    // preference service finds cloud data sources there.
+    RegistryDataSourceRegistrar::install();
     StartupServices s;
     s.preferences = &PreferenceStore::instance();
     s.secureStorage = std::make_shared<AtelionSecureStorage>();

@@ -41,8 +41,6 @@ DataSourceRegistrar& registrar()
     return *neighbours().registrar;
 }
 
-const QString kOstrelQuery = QStringLiteral("SELECT serverUrl FROM OstrelApplications");
-const QString kVarnexQuery = QStringLiteral("SELECT url FROM BusinessApplications");
 const QString kWarningSign = QStringLiteral("\u26A0\uFE0F ");
 
 QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
@@ -476,12 +474,12 @@ QSet<QString> ConfigurationParser::normalizeUrlsFromRows(const QList<QVariantMap
 
 QCoro::Task<QSet<QString>> ConfigurationParser::getExistingOstrelServerUrls()
 {
-    co_return normalizeUrlsFromRows(co_await registrar().rawQuery(kOstrelQuery), QStringLiteral("serverUrl"));
+    co_return normalizeUrlsFromRows(co_await registrar().ostrelServerUrlRows(), QStringLiteral("serverUrl"));
 }
 
 QCoro::Task<QSet<QString>> ConfigurationParser::getExistingVarnexUrls()
 {
-    co_return normalizeUrlsFromRows(co_await registrar().rawQuery(kVarnexQuery), QStringLiteral("url"));
+    co_return normalizeUrlsFromRows(co_await registrar().varnexUrlRows(), QStringLiteral("url"));
 }
 
 QCoro::Task<bool> ConfigurationParser::configureOstrel(QString serverUrl, QString name)
@@ -652,21 +650,4 @@ QCoro::Task<ConfigurationLoadResult> ConfigurationParser::parseConfigurationFile
         neighbours().featureEvent(QStringLiteral("ConfigurationApplied"), QStringLiteral("ConfigFile"));
     }
     co_return ConfigurationLoadResult::applied;
-}
-
-QCoro::Task<std::optional<ConfigurationLoadResult>> ConfigurationParser::applyOnce()
-{
-    PreferenceStore& prefs = PreferenceStore::instance();
-    prefs.reload();
-    if (prefs.getBool(kConfigDoneKey, false)) {
-        co_return std::nullopt;
-    }
-    const ConfigurationLoadResult result = co_await parseConfigurationFile();
-    if (result == ConfigurationLoadResult::applied) {
-        prefs.setBool(kConfigDoneKey, true);
-    } else {
-        LogHelper::writeInLog(QStringLiteral("Pre-configuration not applied - it will be checked again on next launch"),
-                              LogLevel::info);
-    }
-    co_return result;
 }
