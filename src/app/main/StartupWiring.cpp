@@ -1,5 +1,7 @@
 #include "main/StartupWiring.h"
 
+#include "crypto/CryptoUtils.h"
+
 #include "core/InstallationSettings.h"
 #include "core/PolicyManager.h"
 #include "core/WindowsAppDataMigrationHelper.h"
@@ -10,7 +12,6 @@
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QRandomGenerator>
 #include <QScreen>
 
 #include <algorithm>
@@ -61,13 +62,15 @@ StartupServices defaultStartupServices()
     };
     // There is no Windows Hello here.
     s.canUseBiometric = []() -> QCoro::Task<bool> { co_return false; };
-    s.generateKey = [](int length) {
-        QByteArray key(length, '\0');
-        for (int i = 0; i < length; i += 4) {
-            const quint32 word = QRandomGenerator::system()->generate();
-            std::memcpy(key.data() + i, &word, static_cast<size_t>(std::min(4, length - i)));
+    s.generateKey = [](int length) -> QCoro::Task<QByteArray> {
+        QByteArray key;
+        try {
+            key = co_await CryptoUtils::generateKey(length);
+        } catch (const std::exception&) {
+            // Without the crypto library no key is made; the caller logs it.
+            key.clear();
         }
-        return key;
+        co_return key;
     };
     s.importExportKey = InstallationSettings::importExportKey().value_or(QString());
     s.focusedMonitorSize = []() -> std::optional<QSize> {
