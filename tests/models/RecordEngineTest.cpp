@@ -1,22 +1,11 @@
 #include "models/SampleRecords.h"
 #include "RandomFill.h"
+#include "JsonKeys.h"
 
 #include <gtest/gtest.h>
 
 using namespace models;
 using namespace models::sample;
-
-namespace {
-
-std::vector<std::string> keysOf(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : object.items())
-        keys.push_back(k);
-    return keys;
-}
-
-} // namespace
 
 TEST(RecordEngine, EmptyRecordWritesEveryKeyInOrderWithUnknownPropertiesFirst)
 {
@@ -26,6 +15,8 @@ TEST(RecordEngine, EmptyRecordWritesEveryKeyInOrderWithUnknownPropertiesFirst)
                                                      "Children"}));
     for (const auto& [k, v] : out.items())
         EXPECT_TRUE(v.is_null()) << k;
+    EXPECT_EQ(Bare::fromJson(Json::parse(R"({"UnknownProperties": [1], "X": 2})")).toJson().dump(),
+              R"({"UnknownProperties":[1]})");
     // A plain record keeps "UnknownProperties" at its own place.
     EXPECT_EQ(keysOf(Tag().toJson()), (std::vector<std::string>{"Label", "UnknownProperties", "IsEmpty"}));
 }

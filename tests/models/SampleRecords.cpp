@@ -5,6 +5,7 @@ namespace models::sample {
 QV_DEFINE_RECORD(Tag, QV_FIELDS_Tag)
 QV_DEFINE_RECORD(Sample, QV_FIELDS_Sample)
 QV_DEFINE_RECORD(SampleMac, QV_FIELDS_SampleMac)
+QV_DEFINE_RECORD(Bare, QV_FIELDS_Bare)
 QV_DEFINE_RECORD(Compact, QV_FIELDS_Compact, .keyLookup = RecordOptions::KeyLookup::Exact, .writeNulls = false)
 
 } // namespace models::sample

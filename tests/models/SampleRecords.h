@@ -43,6 +43,12 @@ class SampleMac : public Sample {
     QV_RECORD(SampleMac, Sample, QV_FIELDS_SampleMac)
 };
 
+// A record with no keys of its own (only "UnknownProperties").
+#define QV_FIELDS_Bare(X)
+class Bare : public BaseConnection {
+    QV_RECORD(Bare, BaseConnection, QV_FIELDS_Bare)
+};
+
 // A record of a server form: exact keys, nulls left out.
 #define QV_FIELDS_Compact(X)                                                                                       \
     X(vaultId, setVaultId, "vaultId", Text, _, 0)                                                                   \

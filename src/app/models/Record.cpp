@@ -34,31 +34,31 @@ bool RecordBox::operator==(const RecordBox& other) const
 
 namespace {
 
-std::string jsonTypeName(const Json& v)
+const char* jsonTypeName(const Json& v)
 {
     switch (v.type()) {
     case Json::value_t::string:
-        return "String";
+        return "a text";
     case Json::value_t::boolean:
-        return "bool";
+        return "a boolean";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-        return "int";
     case Json::value_t::number_float:
-        return "double";
+        return "a number";
     case Json::value_t::array:
-        return "List";
+        return "an array";
     case Json::value_t::object:
-        return "Map";
+        return "an object";
     default:
-        return "Null";
+        return "null";
     }
 }
 
+// The message names the expected and the found JSON types, never the value.
 [[noreturn]] void typeError(const std::string& key, const Json& got, const char* expected)
 {
     throw RecordReadError(RecordReadError::Kind::Type, key,
-                          "type '" + jsonTypeName(got) + "' is not a subtype of type '" + expected + "'");
+                          std::string("expected ") + expected + ", found " + jsonTypeName(got));
 }
 
 qint64 truncateToInt(const Json& v)
@@ -95,23 +95,23 @@ public:
         switch (f.kind) {
         case FieldKind::Text:
             if (!v.is_string())
-                typeError(key, v, "String?");
+                typeError(key, v, "a text or null");
             return textOf(v);
         case FieldKind::Bool:
             if (!v.is_boolean())
-                typeError(key, v, "bool?");
+                typeError(key, v, "a boolean or null");
             return v.get<bool>();
         case FieldKind::Int:
             if (!v.is_number())
-                typeError(key, v, "num?");
+                typeError(key, v, "a number or null");
             return truncateToInt(v);
         case FieldKind::Real:
             if (!v.is_number())
-                typeError(key, v, "num?");
+                typeError(key, v, "a number or null");
             return v.get<double>();
         case FieldKind::DateTime:
             if (!v.is_string())
-                typeError(key, v, "String");
+                typeError(key, v, "a text");
             try {
                 return DateTime::parse(std::string_view(v.get_ref<const std::string&>()));
             } catch (const DateTimeFormatError&) {
@@ -125,7 +125,7 @@ public:
             }
         case FieldKind::TextList: {
             if (!v.is_array())
-                typeError(key, v, "List<dynamic>?");
+                typeError(key, v, "an array or null");
             TextList list;
             list.reserve(qsizetype(v.size()));
             size_t i = 0;
@@ -135,20 +135,20 @@ public:
                 else if (e.is_string())
                     list.append(textOf(e));
                 else
-                    typeError(key + "[" + std::to_string(i) + "]", e, "String?");
+                    typeError(key + "[" + std::to_string(i) + "]", e, "a text or null");
                 ++i;
             }
             return list;
         }
         case FieldKind::RawList:
             if (!v.is_array())
-                typeError(key, v, "List<dynamic>?");
+                typeError(key, v, "an array or null");
             return v;
         case FieldKind::Any:
             return v;
         case FieldKind::RawRecord:
             if (!v.is_object())
-                typeError(key, v, "Map<String, dynamic>");
+                typeError(key, v, "an object");
             return v;
         case FieldKind::RawRecordList: {
             if (!v.is_array())
@@ -163,7 +163,7 @@ public:
         }
         case FieldKind::Record: {
             if (!v.is_object())
-                typeError(key, v, "Map<String, dynamic>");
+                typeError(key, v, "an object");
             const RecordType& type = f.recordType();
             auto record = type.create();
             readInto(*record, v, key);
@@ -171,7 +171,7 @@ public:
         }
         case FieldKind::RecordList: {
             if (!v.is_array())
-                typeError(key, v, "List<dynamic>?");
+                typeError(key, v, "an array or null");
             const RecordType& type = f.recordType();
             RecordList list;
             list.reserve(qsizetype(v.size()));
@@ -182,7 +182,7 @@ public:
                     list.append(RecordBox());
                 } else {
                     if (!e.is_object())
-                        typeError(elementKey, e, "Map<String, dynamic>");
+                        typeError(elementKey, e, "an object");
                     auto record = type.create();
                     readInto(*record, e, elementKey);
                     list.append(RecordBox(std::move(record)));
@@ -201,7 +201,7 @@ public:
     {
         const RecordType& type = *record.type_;
         if (!json.is_object())
-            typeError(path, json, "Map<String, dynamic>");
+            typeError(path, json, "an object");
         std::vector<RecordType::Match> matches;
         type.matchMembers(json, matches);
         std::vector<Record::Entry> values;

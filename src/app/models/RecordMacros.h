@@ -55,6 +55,24 @@ Accessors by kind:
                void setter(std::optional<RecordList>);
 Each record also gets T(), T::fromJson(json), T::staticType(), and the index
 constants f_member.
+
+Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
+  .keyLookup = RecordOptions::KeyLookup::Exact   keys exactly as written (default: the
+                                                 key, then its first letter lower-cased)
+  .writeNulls = false                            null keys left out of the JSON
+
+Enumerations: one header per enumeration in models/enums/, holding
+  #define QV_ENUM_HostType(X) X(Default, 0) X(Named, 1)
+  QV_DECLARE_ENUM(HostType)
+which declares `enum class HostType : qint64` and its (member, code) table.
+
+A slot whose record type is not declared yet is a RawRecord row: its object is kept
+and written back unchanged. When the type exists, the row becomes
+`Record, ThatType` (and its header is included).
+
+Every record declared this way registers itself (RecordType::registered()); the
+engine's round-trip test fills and checks each one. ReadOutcome<T> reads a record that
+may be unreadable and keeps the raw JSON with the error.
 */
 
 #include "models/Record.h"

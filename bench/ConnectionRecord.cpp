@@ -1,0 +1,89 @@
+// Reading and writing entry settings: tens of thousands are read at start-up.
+#include "models/Connection.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace models;
+
+namespace {
+
+// A typical stored entry: every key written (mostly null), a few dozen values, two
+// sub-records kept as JSON.
+std::string typicalEntryText()
+{
+    Connection c;
+    c.setName(QStringLiteral("Gateway 01"));
+    c.setId(QStringLiteral("6b0f4a12-5c7e-4d7b-9f3a-2e1d0c9b8a71"));
+    c.setGroup(QStringLiteral("Datacenter\\Gateways"));
+    c.setHost(QStringLiteral("10.20.30.40"));
+    c.setHostPort(3389);
+    c.setConnectionType(ConnectionType::RDPConfigured);
+    c.setScreenSize(ScreenSize::R1920x1080);
+    c.setCreationDateTime(DateTime(2024, 5, 1, 10, 0, 0, 0, 0, true));
+    c.setGroups(TextList{QStringLiteral("a"), QStringLiteral("b")});
+    c.setDescription(QStringLiteral("Primary gateway"));
+    c.setRdp(Json::parse(R"({"UnknownProperties":null,"AdminMode":true,"KeyboardLayout":"en-US","Zoom":1.25})"));
+    c.setMetaInformation(Json::parse(R"({"UnknownProperties":null,"Keywords":"prod rdp","OS":"Linux"})"));
+    c.setHasRDP(true);
+    c.setHasMetaInformation(true);
+    int flags = 0;
+    for (quint16 i : Connection::staticType().writeOrder())
+        if (Connection::staticType().field(i).kind == FieldKind::Bool && flags++ < 20)
+            c.setFieldValueAt(i, bool(flags % 2));
+    return c.toJson().dump();
+}
+
+void BM_ConnectionRead(benchmark::State& state)
+{
+    const Json json = Json::parse(typicalEntryText());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Connection::fromJson(json));
+}
+BENCHMARK(BM_ConnectionRead);
+
+void BM_ConnectionParseAndRead(benchmark::State& state)
+{
+    const std::string text = typicalEntryText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Connection::fromJson(Json::parse(text)));
+}
+BENCHMARK(BM_ConnectionParseAndRead);
+
+void BM_ConnectionWrite(benchmark::State& state)
+{
+    const Connection c = Connection::fromJson(Json::parse(typicalEntryText()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(c.toJson().dump());
+}
+BENCHMARK(BM_ConnectionWrite);
+
+void BM_ConnectionClone(benchmark::State& state)
+{
+    const Connection c = Connection::fromJson(Json::parse(typicalEntryText()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Connection(c));
+}
+BENCHMARK(BM_ConnectionClone);
+
+} // namespace
+
+
+
+namespace {
+void BM_JsonParseOnly(benchmark::State& state)
+{
+    const std::string text = typicalEntryText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::parse(text));
+}
+BENCHMARK(BM_JsonParseOnly);
+
+void BM_UnorderedJsonParseOnly(benchmark::State& state)
+{
+    const std::string text = typicalEntryText();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(nlohmann::json::parse(text));
+}
+BENCHMARK(BM_UnorderedJsonParseOnly);
+} // namespace
+BENCHMARK_MAIN();

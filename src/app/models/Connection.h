@@ -1,0 +1,725 @@
+#pragma once
+
+#include "models/BaseConnection.h"
+#include "models/enums/AlternateHostMode.h"
+#include "models/enums/ApplicationIntegrationMode.h"
+#include "models/enums/AuthentificationLevel.h"
+#include "models/enums/ColorMode.h"
+#include "models/enums/ConnectionDisplayMode.h"
+#include "models/enums/ConnectionForeColorStyle.h"
+#include "models/enums/ConnectionInheritanceSource.h"
+#include "models/enums/ConnectionRootType.h"
+#include "models/enums/ConnectionSettingOverrideMode.h"
+#include "models/enums/ConnectionStringMode.h"
+#include "models/enums/ConnectionType.h"
+#include "models/enums/ConnectionUserNameFormat.h"
+#include "models/enums/CredentialInheritedMode.h"
+#include "models/enums/DefaultBoolean.h"
+#include "models/enums/DescriptionMode.h"
+#include "models/enums/DisconnectAction.h"
+#include "models/enums/DisplayMonitor.h"
+#include "models/enums/DisplayVirtualDesktop.h"
+#include "models/enums/DocumentDataMode.h"
+#include "models/enums/DocumentationExternalType.h"
+#include "models/enums/DocumentationType.h"
+#include "models/enums/DocumentationVariableSupport.h"
+#include "models/enums/DomainOverrideType.h"
+#include "models/enums/ExpirationNotificationDelay.h"
+#include "models/enums/FavoriteStatus.h"
+#include "models/enums/HostSourceMode.h"
+#include "models/enums/IntelligentCacheAction.h"
+#include "models/enums/KeyboardHook.h"
+#include "models/enums/OfflineAction.h"
+#include "models/enums/PingConnectionMethod.h"
+#include "models/enums/PingConnectionMode.h"
+#include "models/enums/ReconnectMode.h"
+#include "models/enums/RiskyEvents.h"
+#include "models/enums/ScreenColor.h"
+#include "models/enums/ScreenSize.h"
+#include "models/enums/SealState.h"
+#include "models/enums/SecurityRoleOverride.h"
+#include "models/enums/SerializationMode.h"
+#include "models/enums/SocialLoginProvider.h"
+#include "models/enums/SoundHook.h"
+#include "models/enums/TabGroupMode.h"
+#include "models/enums/TemplateSearchPathMode.h"
+#include "models/enums/UndockMode.h"
+#include "models/enums/VaultContentType.h"
+#include "models/enums/WebBrowserApplication.h"
+
+namespace models {
+
+// The settings record of an entry: 295 common fields, 119 sub-record slots, 120
+// presence flags and the inherited "UnknownProperties", 535 keys written in this
+// order. Slots and flags are independent fields; nothing derives one from the other.
+//
+// Each slot holds the JSON object of its record type, unchanged, until that type is
+// declared; its row then becomes a Record row of that type. The slots' record types:
+//   "Internal": InternalConnection
+//   "ActiveDirectoryConsole": ActiveDirectoryConsoleConnection
+//   "AddOn": AddOnConnection
+//   "Agent": AgentConnection
+//   "AI": AIConnection
+//   "Alternate": AlternateConnection
+//   "AppleRemoteManagement": AppleRemoteManagementConnection
+//   "Autofill": AutofillConnection
+//   "Aws": AwsConnection
+//   "AwsIam": AwsIamConnection
+//   "AzureBastion": AzureBastionConnection
+//   "AzurePIM": AzurePIMConnection
+//   "AzureStorage": AzureStorageConnection
+//   "BeyondTrustPasswordSafeConsole": BeyondTrustPasswordSafeConsoleConnection
+//   "Citrix": CitrixConnection
+//   "CloudBerryRemoteAssistant": CloudBerryRemoteAssistantConnection
+//   "Cmd": CmdConnection
+//   "ControlR": ControlRConnection
+//   "Credentials": CredentialsConnection
+//   "Customer": CustomerConnection
+//   "CustomImage": CustomImageConnection
+//   "CyberArkAccount": CyberArkAccountConnection
+//   "CyberArkDashboard": CyberArkDashboardConnection
+//   "CyberArkPrivilegeCloud": CyberArkPrivilegeCloudConnection
+//   "CyberArkPSM": CyberArkPSMConnection
+//   "Dameware": DamewareConnection
+//   "DataEntry": DataEntryConnection
+//   "DataReport": DataReportConnection
+//   "DCV": DCVConnection
+//   "DelineaSecretServerProxy": DelineaSecretServerProxyConnection
+//   "DellRemoteAccessController": DellRemoteAccessControllerConnection
+//   "DeskRoll": DeskRollConnection
+//   "QuenduvarGateway": QuenduvarGatewayConnection
+//   "QuenduvarGatewayTunnel": QuenduvarGatewayTunnelConnection
+//   "DnsDashboard": DnsDashboardConnection
+//   "DockerManagement": DockerManagementConnection
+//   "Document": DocumentConnection
+//   "DropBox": DropBoxConnection
+//   "OstrelPamDashboard": OSTRELPamDashboardConnection
+//   "EntraIDConsole": EntraIDConsoleConnection
+//   "Events": ConnectionEvents
+//   "FileExplorer": FileExplorerConnection
+//   "Ftp": FtpConnection
+//   "GetScreen": GetScreenConnection
+//   "GoogleWorkspace": GoogleWorkspaceConnection
+//   "GroupDetails": GroupConnection
+//   "HostDetails": HostConnection
+//   "HostListDetails": HostListConnection
+//   "HPIntegratedLightsOut": HPIntegratedLightsOutConnection
+//   "Varnex": VarnexConnection
+//   "HyperV": HyperVConnection
+//   "IDrac": IDracConnection
+//   "ILO": ILOConnection
+//   "Intel": IntelConnection
+//   "InventoryReport": InventoryReportConnection
+//   "ITerm": ITermConnection
+//   "Jump": JumpConnection
+//   "JumpCommand": JumpCommand
+//   "JumpDesktop": JumpDesktopConnection
+//   "LogMeIn": LogMeInConnection
+//   "MetaInformation": ConnectionMetaInformation
+//   "MsSQLServerConsole": MsSQLServerConsoleConnection
+//   "OTP": ConnectionOTP
+//   "PAM": PamConnection
+//   "PAMProvider": PamProviderConnection
+//   "PAMScriptConfiguration": PamScriptConfiguration
+//   "PlayList": PlayListConnection
+//   "PowerShell": PowerShellConnection
+//   "PowerShellUniversal": PowerShellUniversalConnection
+//   "Proxmox": ProxmoxConnection
+//   "ProxyTunnel": ProxyTunnelConnection
+//   "ProxyTunnelMac": ProxyTunnelConnectionMac
+//   "Putty": PuttyConnection
+//   "Radmin": RadminConnection
+//   "RDGateway": RDGatewayConnection
+//   "RDP": RDPConnection
+//   "Recording": RecordingConnection
+//   "ReportTool": ReportToolConnection
+//   "Root": RootConnection
+//   "RunAsConnection": RunAsConnection
+//   "S3": S3Connection
+//   "SalesforcesCloud": SalesforceCloudConnection
+//   "Scp": ScpConnection
+//   "Script": ScriptConnection
+//   "ScriptDashboard": ScriptDashboardConnection
+//   "Security": SecurityConnection
+//   "Shortcut": ShortcutConnection
+//   "SkyDrive": SkyDriveConnection
+//   "SmartFolder": SmartFolderConnection
+//   "SMB": SMBConnection
+//   "SNMPReport": SNMPReportConnection
+//   "Spice": SpiceConnection
+//   "SplashtopDashboard": SplashtopDashboardConnection
+//   "Splunk": SplunkConnection
+//   "Stats": StatsConnection
+//   "Sync": SyncConnection
+//   "TeamViewer": TeamViewerConnection
+//   "TeamViewerConsole": TeamViewerConsoleConnection
+//   "Template": TemplateConnection
+//   "Terminal": TerminalConnection
+//   "TerminalConsole": TerminalServerConnection
+//   "TerminalMac": TerminalConnectionMac
+//   "TerminalMobile": TerminalConnectionMobile
+//   "Ticketing": TicketingConnection
+//   "TicketingHaloPSA": TicketingHaloPSAConnection
+//   "TicketingJira": TicketingJiraConnection
+//   "TicketingServiceNow": TicketingServiceNowConnection
+//   "Tools": ToolConnection
+//   "VirtualBox": VirtualBoxConnection
+//   "VMRC": VMRCConnection
+//   "VMWare": VMWareConnection
+//   "VNC": VNCConnection
+//   "VPN": VPNConnection
+//   "VPNMac": VPNConnectionMac
+//   "Web": WebConnection
+//   "WebDav": WebDavConnection
+//   "WindowsAdminCenter": WindowsAdminCenterConnection
+//   "WindowsTerminal": WindowsTerminalConnection
+//   "XWindow": XWindowConnection
+//   and "HostOTP" (a common field): OTPInfo
+#define QV_FIELDS_Connection(X) \
+    /* Typing delay and documentation settings */ \
+    X(typingDelay,                                     setTypingDelay,                                     "TypingDelay",                                     Int,        _,                             Search) \
+    X(confluenceDocumentationUrl,                      setConfluenceDocumentationUrl,                      "ConfluenceDocumentationUrl",                      Text,       _,                             Search) \
+    X(documentationExternalType,                       setDocumentationExternalType,                       "DocumentationExternalType",                       Enum,       DocumentationExternalType,     0) \
+    X(documentationSource,                             setDocumentationSource,                             "DocumentationSource",                             Enum,       ConnectionInheritanceSource,   0) \
+    X(documentationTitle,                              setDocumentationTitle,                              "DocumentationTitle",                              Text,       _,                             Search) \
+    X(documentationType,                               setDocumentationType,                               "DocumentationType",                               Enum,       DocumentationType,             0) \
+    X(documentationVariables,                          setDocumentationVariables,                          "DocumentationVariables",                          Enum,       DocumentationVariableSupport,  0) \
+    X(showDocumentationTab,                            setShowDocumentationTab,                            "ShowDocumentationTab",                            Enum,       SecurityRoleOverride,          0) \
+    /* Session settings kept at the top level */ \
+    X(alternateShell,                                  setAlternateShell,                                  "AlternateShell",                                  Text,       _,                             Search) \
+    X(alwaysAskForResources,                           setAlwaysAskForResources,                           "AlwaysAskForResources",                           Bool,       _,                             0) \
+    X(applicationIntegrationMode,                      setApplicationIntegrationMode,                      "ApplicationIntegrationMode",                      Enum,       ApplicationIntegrationMode,    0) \
+    X(authentificationLevel,                           setAuthentificationLevel,                           "AuthentificationLevel",                           Enum,       AuthentificationLevel,         0) \
+    X(autoReconnection,                                setAutoReconnection,                                "AutoReconnection",                                Bool,       _,                             0) \
+    X(commandLine,                                     setCommandLine,                                     "CommandLine",                                     Text,       _,                             Search) \
+    X(commandLineWaitForApplicationToExit,             setCommandLineWaitForApplicationToExit,             "CommandLineWaitForApplicationToExit",             Bool,       _,                             0) \
+    X(commandLineWorkingDirectory,                     setCommandLineWorkingDirectory,                     "CommandLineWorkingDirectory",                     Text,       _,                             Search) \
+    X(console,                                         setConsole,                                         "Console",                                         Bool,       _,                             0) \
+    X(desktopComposition,                              setDesktopComposition,                              "DesktopComposition",                              Bool,       _,                             0) \
+    X(disableBitmapCache,                              setDisableBitmapCache,                              "DisableBitmapCache",                              Bool,       _,                             0) \
+    X(disableCursorSetting,                            setDisableCursorSetting,                            "DisableCursorSetting",                            Bool,       _,                             0) \
+    X(disableFullWindowDrag,                           setDisableFullWindowDrag,                           "DisableFullWindowDrag",                           Bool,       _,                             0) \
+    X(disableMenuAnims,                                setDisableMenuAnims,                                "DisableMenuAnims",                                Bool,       _,                             0) \
+    X(disableThemes,                                   setDisableThemes,                                   "DisableThemes",                                   Bool,       _,                             0) \
+    X(disableWallpaper,                                setDisableWallpaper,                                "DisableWallpaper",                                Bool,       _,                             0) \
+    X(displayConnectionBar,                            setDisplayConnectionBar,                            "DisplayConnectionBar",                            Bool,       _,                             0) \
+    X(fontSmoothing,                                   setFontSmoothing,                                   "FontSmoothing",                                   Bool,       _,                             0) \
+    X(rdpFileName,                                     setRdpFileName,                                     "RDPFileName",                                     Text,       _,                             Search) \
+    X(rdpScreenHeight,                                 setRdpScreenHeight,                                 "RdpScreenHeight",                                 Int,        _,                             Search) \
+    X(rdpScreenWidth,                                  setRdpScreenWidth,                                  "RdpScreenWidth",                                  Int,        _,                             Search) \
+    X(screenColor,                                     setScreenColor,                                     "ScreenColor",                                     Enum,       ScreenColor,                   0) \
+    X(screenSize,                                      setScreenSize,                                      "ScreenSize",                                      Enum,       ScreenSize,                    0) \
+    X(shellWorkingDirectory,                           setShellWorkingDirectory,                           "ShellWorkingDirectory",                           Text,       _,                             Search) \
+    X(soundHook,                                       setSoundHook,                                       "SoundHook",                                       Enum,       SoundHook,                     0) \
+    X(span,                                            setSpan,                                            "Span",                                            Bool,       _,                             0) \
+    X(url,                                             setUrl,                                             "Url",                                             Text,       _,                             Search) \
+    X(usesClipboard,                                   setUsesClipboard,                                   "UsesClipboard",                                   Bool,       _,                             0) \
+    X(usesDevices,                                     setUsesDevices,                                     "UsesDevices",                                     Bool,       _,                             0) \
+    X(usesHardDrives,                                  setUsesHardDrives,                                  "UsesHardDrives",                                  Bool,       _,                             0) \
+    X(usesPrinters,                                    setUsesPrinters,                                    "UsesPrinters",                                    Bool,       _,                             0) \
+    X(usesSerialPorts,                                 setUsesSerialPorts,                                 "UsesSerialPorts",                                 Bool,       _,                             0) \
+    X(usesSmartDevices,                                setUsesSmartDevices,                                "UsesSmartDevices",                                Bool,       _,                             0) \
+    X(webBrowserApplication,                           setWebBrowserApplication,                           "WebBrowserApplication",                           Enum,       WebBrowserApplication,         0) \
+    X(webBrowserUrl,                                   setWebBrowserUrl,                                   "WebBrowserUrl",                                   Text,       _,                             Search) \
+    X(webBrowserUrlMain,                               setWebBrowserUrlMain,                               "WebBrowserUrlMain",                               Text,       _,                             Search) \
+    /* Display labels and state flags */ \
+    X(attachmentCountLabel,                            setAttachmentCountLabel,                            "AttachmentCountLabel",                            Text,       _,                             Search) \
+    X(connectionMasterSubType,                         setConnectionMasterSubType,                         "ConnectionMasterSubType",                         Text,       _,                             Search) \
+    X(customerNumber,                                  setCustomerNumber,                                  "CustomerNumber",                                  Text,       _,                             Search) \
+    X(details,                                         setDetails,                                         "Details",                                         Text,       _,                             Search) \
+    X(expirationText,                                  setExpirationText,                                  "ExpirationText",                                  Text,       _,                             Search) \
+    X(favoriteStatus,                                  setFavoriteStatus,                                  "FavoriteStatus",                                  Enum,       FavoriteStatus,                0) \
+    X(handbookCountLabel,                              setHandbookCountLabel,                              "HandbookCountLabel",                              Text,       _,                             Search) \
+    X(hasContact,                                      setHasContact,                                      "HasContact",                                      Bool,       _,                             0) \
+    X(hasEnvironmentVariables,                         setHasEnvironmentVariables,                         "HasEnvironmentVariables",                         Bool,       _,                             0) \
+    X(hasPelqVariables,                                setHasPelqVariables,                                "HasPelqVariables",                                Bool,       _,                             0) \
+    X(hostIP,                                          setHostIP,                                          "HostIP",                                          Text,       _,                             Search) \
+    X(ipAddressLabel,                                  setIpAddressLabel,                                  "IPAddressLabel",                                  Text,       _,                             Search) \
+    X(isBroken,                                        setIsBroken,                                        "IsBroken",                                        Bool,       _,                             0) \
+    X(isConnected,                                     setIsConnected,                                     "IsConnected",                                     Bool,       _,                             0) \
+    X(isCrossDepartment,                               setIsCrossDepartment,                               "IsCrossDepartment",                               Bool,       _,                             0) \
+    X(isExpired,                                       setIsExpired,                                       "IsExpired",                                       Bool,       _,                             0) \
+    X(isExpiredAny,                                    setIsExpiredAny,                                    "IsExpiredAny",                                    Bool,       _,                             0) \
+    X(isExpiredCreditCard,                             setIsExpiredCreditCard,                             "IsExpiredCreditCard",                             Bool,       _,                             0) \
+    X(isExpiredPassport,                               setIsExpiredPassport,                               "IsExpiredPassport",                               Bool,       _,                             0) \
+    X(isExpiredPasswordList,                           setIsExpiredPasswordList,                           "IsExpiredPasswordList",                           Bool,       _,                             0) \
+    X(isExpiredSoftwareRenewal,                        setIsExpiredSoftwareRenewal,                        "IsExpiredSoftwareRenewal",                        Bool,       _,                             0) \
+    X(isExpiredWarranty,                               setIsExpiredWarranty,                               "IsExpiredWarranty",                               Bool,       _,                             0) \
+    X(isExpiring,                                      setIsExpiring,                                      "IsExpiring",                                      Bool,       _,                             0) \
+    X(isExpiringAny,                                   setIsExpiringAny,                                   "IsExpiringAny",                                   Bool,       _,                             0) \
+    X(isExpiringPassport,                              setIsExpiringPassport,                              "IsExpiringPassport",                              Bool,       _,                             0) \
+    X(isExpiringPasswordList,                          setIsExpiringPasswordList,                          "IsExpiringPasswordList",                          Bool,       _,                             0) \
+    X(isExpiringSoftwareRenewal,                       setIsExpiringSoftwareRenewal,                       "IsExpiringSoftwareRenewal",                       Bool,       _,                             0) \
+    X(isExpiringWarranty,                              setIsExpiringWarranty,                              "IsExpiringWarranty",                              Bool,       _,                             0) \
+    X(isJump,                                          setIsJump,                                          "IsJump",                                          Bool,       _,                             0) \
+    X(isPendingApproval,                               setIsPendingApproval,                               "IsPendingApproval",                               Bool,       _,                             0) \
+    X(isTemplate,                                      setIsTemplate,                                      "IsTemplate",                                      Bool,       _,                             0) \
+    X(isTemplateGroup,                                 setIsTemplateGroup,                                 "IsTemplateGroup",                                 Bool,       _,                             0) \
+    X(isTerminal,                                      setIsTerminal,                                      "IsTerminal",                                      Bool,       _,                             0) \
+    X(isVirtualMachineLabel,                           setIsVirtualMachineLabel,                           "IsVirtualMachineLabel",                           Text,       _,                             Search) \
+    X(modelInformation,                                setModelInformation,                                "ModelInformation",                                Text,       _,                             Search) \
+    X(nameToString,                                    setNameToString,                                    "NameToString",                                    Text,       _,                             Search) \
+    X(originalId,                                      setOriginalId,                                      "OriginalId",                                      Text,       _,                             Search) \
+    X(osLabel,                                         setOsLabel,                                         "OSLabel",                                         Text,       _,                             Search) \
+    X(overrideMode,                                    setOverrideMode,                                    "OverrideMode",                                    Enum,       ConnectionSettingOverrideMode, 0) \
+    X(overrideModeLabel,                               setOverrideModeLabel,                               "OverrideModeLabel",                               Text,       _,                             Search) \
+    X(parameter,                                       setParameter,                                       "Parameter",                                       Text,       _,                             Search) \
+    X(parentGroupName,                                 setParentGroupName,                                 "ParentGroupName",                                 Text,       _,                             Search) \
+    X(passwordAgoLabel,                                setPasswordAgoLabel,                                "PasswordAgoLabel",                                Text,       _,                             Search) \
+    X(portLabel,                                       setPortLabel,                                       "PortLabel",                                       Text,       _,                             Search) \
+    X(remoteAppName,                                   setRemoteAppName,                                   "RemoteAppName",                                   Text,       _,                             Search) \
+    X(serializedConnectionForVariables,                setSerializedConnectionForVariables,                "SerializedConnectionForVariables",                Text,       _,                             Search) \
+    X(serialNumberLabel,                               setSerialNumberLabel,                               "SerialNumberLabel",                               Text,       _,                             Search) \
+    X(serverFeatureRoleLabel,                          setServerFeatureRoleLabel,                          "ServerFeatureRoleLabel",                          Text,       _,                             Search) \
+    X(statusText,                                      setStatusText,                                      "StatusText",                                      Text,       _,                             Search) \
+    X(templateSourceText,                              setTemplateSourceText,                              "TemplateSourceText",                              Text,       _,                             Search) \
+    X(todoOpenCountLabel,                              setTodoOpenCountLabel,                              "TodoOpenCountLabel",                              Text,       _,                             Search) \
+    /* Main common settings */ \
+    X(allowPasswordVariable,                           setAllowPasswordVariable,                           "AllowPasswordVariable",                           Bool,       _,                             0) \
+    X(alternalteHostVPNBefore,                         setAlternalteHostVPNBefore,                         "AlternalteHostVPNBefore",                         Bool,       _,                             0) \
+    X(alternateHostAllowCustomHost,                    setAlternateHostAllowCustomHost,                    "AlternateHostAllowCustomHost",                    Bool,       _,                             0) \
+    X(alternateHostList,                               setAlternateHostList,                               "AlternateHostList",                               TextList,   _,                             Search) \
+    X(alternateHostMode,                               setAlternateHostMode,                               "AlternateHostMode",                               Enum,       AlternateHostMode,             0) \
+    X(alternateHosts,                                  setAlternateHosts,                                  "AlternateHosts",                                  Text,       _,                             Search) \
+    X(alternateHostsResolved,                          setAlternateHostsResolved,                          "AlternateHostsResolved",                          Text,       _,                             Search) \
+    X(appVersion,                                      setAppVersion,                                      "AppVersion",                                      Text,       _,                             Search) \
+    X(automaticallyClose,                              setAutomaticallyClose,                              "AutomaticallyClose",                              Bool,       _,                             0) \
+    X(automaticallyCloseInterval,                      setAutomaticallyCloseInterval,                      "AutomaticallyCloseInterval",                      Real,       _,                             Search) \
+    X(children,                                        setChildren,                                        "Children",                                        RecordList, Connection,                    0) \
+    X(childrenCount,                                   setChildrenCount,                                   "ChildrenCount",                                   Int,        _,                             Search) \
+    X(clearTextPassword,                               setClearTextPassword,                               "ClearTextPassword",                               Text,       _,                             Search | Secret) \
+    X(clearTextPrivateKeyData,                         setClearTextPrivateKeyData,                         "ClearTextPrivateKeyData",                         Text,       _,                             Search | Secret) \
+    X(color,                                           setColor,                                           "Color",                                           Text,       _,                             Search) \
+    X(colorMode,                                       setColorMode,                                       "ColorMode",                                       Enum,       ColorMode,                     0) \
+    X(connectionStringConnectionID,                    setConnectionStringConnectionID,                    "ConnectionStringConnectionID",                    Text,       _,                             Search) \
+    X(connectionStringMode,                            setConnectionStringMode,                            "ConnectionStringMode",                            Enum,       ConnectionStringMode,          0) \
+    X(connectionSubType,                               setConnectionSubType,                               "ConnectionSubType",                               Text,       _,                             Search) \
+    X(connectionType,                                  setConnectionType,                                  "ConnectionType",                                  Enum,       ConnectionType,                0) \
+    X(connectUsingDashboardOnDoubleClick,              setConnectUsingDashboardOnDoubleClick,              "ConnectUsingDashboardOnDoubleClick",              Enum,       DefaultBoolean,                0) \
+    X(contentType,                                     setContentType,                                     "ContentType",                                     Enum,       VaultContentType,              0) \
+    X(createdBy,                                       setCreatedBy,                                       "CreatedBy",                                       Text,       _,                             Search) \
+    X(creationDateTime,                                setCreationDateTime,                                "CreationDateTime",                                DateTime,   _,                             Search) \
+    X(creationDateTimeString,                          setCreationDateTimeString,                          "CreationDateTimeString",                          Text,       _,                             Search) \
+    X(creationSource,                                  setCreationSource,                                  "CreationSource",                                  Text,       _,                             Search) \
+    X(credentialConnectionGroup,                       setCredentialConnectionGroup,                       "CredentialConnectionGroup",                       Text,       _,                             Search) \
+    X(credentialConnectionID,                          setCredentialConnectionID,                          "CredentialConnectionID",                          Text,       _,                             Search) \
+    X(credentialConnectionSavedPath,                   setCredentialConnectionSavedPath,                   "CredentialConnectionSavedPath",                   Text,       _,                             Search) \
+    X(credentialDynamicDescription,                    setCredentialDynamicDescription,                    "CredentialDynamicDescription",                    Text,       _,                             Search) \
+    X(credentialDynamicValue,                          setCredentialDynamicValue,                          "CredentialDynamicValue",                          Text,       _,                             Search) \
+    X(credentialInheritedMode,                         setCredentialInheritedMode,                         "CredentialInheritedMode",                         Enum,       CredentialInheritedMode,       0) \
+    X(credentialPrivateVaultSearchString,              setCredentialPrivateVaultSearchString,              "CredentialPrivateVaultSearchString",              Text,       _,                             Search) \
+    X(credentialRepositoryID,                          setCredentialRepositoryID,                          "CredentialRepositoryID",                          Text,       _,                             Search) \
+    X(credentialSocialLoginProvider,                   setCredentialSocialLoginProvider,                   "CredentialSocialLoginProvider",                   Enum,       SocialLoginProvider,           0) \
+    X(credentialSocialLoginWebsiteConnectionID,        setCredentialSocialLoginWebsiteConnectionID,        "CredentialSocialLoginWebsiteConnectionID",        Text,       _,                             Search) \
+    X(customDnsServer,                                 setCustomDnsServer,                                 "CustomDnsServer",                                 Text,       _,                             Search) \
+    X(customImageID,                                   setCustomImageID,                                   "CustomImageID",                                   Text,       _,                             Search) \
+    X(customPort,                                      setCustomPort,                                      "CustomPort",                                      Text,       _,                             Search) \
+    X(customStatus,                                    setCustomStatus,                                    "CustomStatus",                                    Text,       _,                             Search) \
+    X(cyberarkPreferredComponent,                      setCyberarkPreferredComponent,                      "CyberarkPreferredComponent",                      Text,       _,                             Search) \
+    X(data,                                            setData,                                            "Data",                                            Text,       _,                             Search) \
+    X(dataFileName,                                    setDataFileName,                                    "DataFileName",                                    Text,       _,                             Search) \
+    X(dataSourceID,                                    setDataSourceID,                                    "DataSourceID",                                    Text,       _,                             Search) \
+    X(description,                                     setDescription,                                     "Description",                                     Text,       _,                             Search) \
+    X(descriptionMode,                                 setDescriptionMode,                                 "DescriptionMode",                                 Enum,       DescriptionMode,               0) \
+    X(descriptionRtf,                                  setDescriptionRtf,                                  "DescriptionRtf",                                  Text,       _,                             Search) \
+    X(descriptionUrl,                                  setDescriptionUrl,                                  "DescriptionUrl",                                  Text,       _,                             Search) \
+    X(disableSpecificSettingsApplyCredentialsOnMain,   setDisableSpecificSettingsApplyCredentialsOnMain,   "DisableSpecificSettingsApplyCredentialsOnMain",   Bool,       _,                             0) \
+    X(disableUserSpecificSettings,                     setDisableUserSpecificSettings,                     "DisableUserSpecificSettings",                     Bool,       _,                             0) \
+    X(displayMode,                                     setDisplayMode,                                     "DisplayMode",                                     Enum,       ConnectionDisplayMode,         0) \
+    X(displayMonitor,                                  setDisplayMonitor,                                  "DisplayMonitor",                                  Enum,       DisplayMonitor,                0) \
+    X(displayVirtualDesktop,                           setDisplayVirtualDesktop,                           "DisplayVirtualDesktop",                           Enum,       DisplayVirtualDesktop,         0) \
+    X(documentAllowExport,                             setDocumentAllowExport,                             "DocumentAllowExport",                             Bool,       _,                             0) \
+    X(documentDataMode,                                setDocumentDataMode,                                "DocumentDataMode",                                Enum,       DocumentDataMode,              0) \
+    X(documentLinkConnectionID,                        setDocumentLinkConnectionID,                        "DocumentLinkConnectionID",                        Text,       _,                             Search) \
+    X(documentSize,                                    setDocumentSize,                                    "DocumentSize",                                    Int,        _,                             Search) \
+    X(domainHostOverride,                              setDomainHostOverride,                              "DomainHostOverride",                              Bool,       _,                             0) \
+    X(domainOverrideType,                              setDomainOverrideType,                              "DomainOverrideType",                              Enum,       DomainOverrideType,            0) \
+    X(dynamicPort,                                     setDynamicPort,                                     "DynamicPort",                                     Int,        _,                             Search) \
+    X(embeddedData,                                    setEmbeddedData,                                    "EmbeddedData",                                    Any,        _,                             0) \
+    X(encrypt,                                         setEncrypt,                                         "Encrypt",                                         Bool,       _,                             0) \
+    X(excludeFromNotifications,                        setExcludeFromNotifications,                        "ExcludeFromNotifications",                        Bool,       _,                             0) \
+    X(exludeFromOpenedSession,                         setExludeFromOpenedSession,                         "ExludeFromOpenedSession",                         Bool,       _,                             0) \
+    X(expirationNotificationDelay,                     setExpirationNotificationDelay,                     "ExpirationNotificationDelay",                     Enum,       ExpirationNotificationDelay,   0) \
+    X(expirationNotificationDelayValue,                setExpirationNotificationDelayValue,                "ExpirationNotificationDelayValue",                Int,        _,                             Search) \
+    X(favoritePath,                                    setFavoritePath,                                    "FavoritePath",                                    Text,       _,                             Search) \
+    X(foreColor,                                       setForeColor,                                       "ForeColor",                                       Text,       _,                             Search) \
+    X(foreColorStyle,                                  setForeColorStyle,                                  "ForeColorStyle",                                  Enum,       ConnectionForeColorStyle,      0) \
+    X(goOfflineOnConnect,                              setGoOfflineOnConnect,                              "GoOfflineOnConnect",                              Bool,       _,                             0) \
+    X(group,                                           setGroup,                                           "Group",                                           Text,       _,                             Search) \
+    X(groupCredentialPrompt,                           setGroupCredentialPrompt,                           "GroupCredentialPrompt",                           Text,       _,                             Search) \
+    X(groupMain,                                       setGroupMain,                                       "GroupMain",                                       Text,       _,                             Search) \
+    X(groups,                                          setGroups,                                          "Groups",                                          TextList,   _,                             Search) \
+    X(groupTab,                                        setGroupTab,                                        "GroupTab",                                        Text,       _,                             Search) \
+    X(hasAttachedDocument,                             setHasAttachedDocument,                             "HasAttachedDocument",                             Bool,       _,                             0) \
+    X(hasAzureResourceInfo,                            setHasAzureResourceInfo,                            "HasAzureResourceInfo",                            Bool,       _,                             0) \
+    X(hasChildrenLegacy,                               setHasChildrenLegacy,                               "HasChildrenLegacy",                               Bool,       _,                             0) \
+    X(hasImage,                                        setHasImage,                                        "HasImage",                                        Bool,       _,                             0) \
+    X(hasLinkedImage,                                  setHasLinkedImage,                                  "HasLinkedImage",                                  Bool,       _,                             0) \
+    X(hasSecurityQuestions,                            setHasSecurityQuestions,                            "HasSecurityQuestions",                            Bool,       _,                             0) \
+    X(host,                                            setHost,                                            "Host",                                            Text,       _,                             Search) \
+    X(hostConnectionID,                                setHostConnectionID,                                "HostConnectionID",                                Text,       _,                             Search) \
+    X(hostConnectionSavedPath,                         setHostConnectionSavedPath,                         "HostConnectionSavedPath",                         Text,       _,                             Search) \
+    X(hostDomain,                                      setHostDomain,                                      "HostDomain",                                      Text,       _,                             Search) \
+    X(hostDomainValue,                                 setHostDomainValue,                                 "HostDomainValue",                                 Text,       _,                             Search) \
+    X(hostExtended,                                    setHostExtended,                                    "HostExtended",                                    Text,       _,                             Search) \
+    X(hostFull,                                        setHostFull,                                        "HostFull",                                        Text,       _,                             Search) \
+    X(hostHasPromptForCredentials,                     setHostHasPromptForCredentials,                     "HostHasPromptForCredentials",                     Bool,       _,                             0) \
+    X(hostNetworkInterfaceMac,                         setHostNetworkInterfaceMac,                         "HostNetworkInterfaceMac",                         Text,       _,                             Search) \
+    X(hostOTP,                                         setHostOTP,                                         "HostOTP",                                         RawRecord,  _,                             0) \
+    X(hostPassword,                                    setHostPassword,                                    "HostPassword",                                    Text,       _,                             Search | Secret) \
+    X(hostPort,                                        setHostPort,                                        "HostPort",                                        Int,        _,                             Search) \
+    X(hostSourceMode,                                  setHostSourceMode,                                  "HostSourceMode",                                  Enum,       HostSourceMode,                0) \
+    X(hostUrl,                                         setHostUrl,                                         "HostUrl",                                         Text,       _,                             Search) \
+    X(hostUrlMain,                                     setHostUrlMain,                                     "HostUrlMain",                                     Text,       _,                             Search) \
+    X(hostUserName,                                    setHostUserName,                                    "HostUserName",                                    Text,       _,                             Search) \
+    X(hostUserNameValue,                               setHostUserNameValue,                               "HostUserNameValue",                               Text,       _,                             Search) \
+    X(hostWithPort,                                    setHostWithPort,                                    "HostWithPort",                                    Text,       _,                             Search) \
+    X(iconCacheDomain,                                 setIconCacheDomain,                                 "IconCacheDomain",                                 Text,       _,                             Search) \
+    X(id,                                              setId,                                              "ID",                                              Text,       _,                             Search) \
+    X(idString,                                        setIdString,                                        "IDString",                                        Text,       _,                             Search) \
+    X(image,                                           setImage,                                           "Image",                                           Any,        _,                             0) \
+    X(imageMD5,                                        setImageMD5,                                        "ImageMD5",                                        Text,       _,                             Search) \
+    X(imageName,                                       setImageName,                                       "ImageName",                                       Text,       _,                             Search) \
+    X(importSource,                                    setImportSource,                                    "ImportSource",                                    Text,       _,                             Search) \
+    X(includeInFavorite,                               setIncludeInFavorite,                               "IncludeInFavorite",                               Bool,       _,                             0) \
+    X(instanceID,                                      setInstanceID,                                      "InstanceID",                                      Int,        _,                             Search) \
+    X(intelligentCacheAction,                          setIntelligentCacheAction,                          "IntelligentCacheAction",                          Enum,       IntelligentCacheAction,        0) \
+    X(isChildLegacy,                                   setIsChildLegacy,                                   "IsChildLegacy",                                   Bool,       _,                             0) \
+    X(isDuplicate,                                     setIsDuplicate,                                     "IsDuplicate",                                     Bool,       _,                             0) \
+    X(isExternalRepository,                            setIsExternalRepository,                            "IsExternalRepository",                            Bool,       _,                             0) \
+    X(isFavorite,                                      setIsFavorite,                                      "IsFavorite",                                      Bool,       _,                             0) \
+    X(isGlobal,                                        setIsGlobal,                                        "IsGlobal",                                        Bool,       _,                             0) \
+    X(isMruFavoritePayload,                            setIsMruFavoritePayload,                            "IsMruFavoritePayload",                            Bool,       _,                             0) \
+    X(isPrepared,                                      setIsPrepared,                                      "IsPrepared",                                      Bool,       _,                             0) \
+    X(isPrivate,                                       setIsPrivate,                                       "IsPrivate",                                       Bool,       _,                             0) \
+    X(isQuickConnect,                                  setIsQuickConnect,                                  "IsQuickConnect",                                  Bool,       _,                             0) \
+    X(isNew,                                           setIsNew,                                           "IsNew",                                           Bool,       _,                             0) \
+    X(isNewAndNotDuplicate,                            setIsNewAndNotDuplicate,                            "IsNewAndNotDuplicate",                            Bool,       _,                             0) \
+    X(isReadOnly,                                      setIsReadOnly,                                      "IsReadOnly",                                      Bool,       _,                             0) \
+    X(isRepositoryIDSet,                               setIsRepositoryIDSet,                               "IsRepositoryIDSet",                               Bool,       _,                             0) \
+    X(isShortcut,                                      setIsShortcut,                                      "IsShortcut",                                      Bool,       _,                             0) \
+    X(isShortcutRoot,                                  setIsShortcutRoot,                                  "IsShortcutRoot",                                  Bool,       _,                             0) \
+    X(isSubConnection,                                 setIsSubConnection,                                 "IsSubConnection",                                 Bool,       _,                             0) \
+    X(keyboardHook,                                    setKeyboardHook,                                    "KeyboardHook",                                    Enum,       KeyboardHook,                  0) \
+    X(linkedHostCredentialsHostConnectionID,           setLinkedHostCredentialsHostConnectionID,           "LinkedHostCredentialsHostConnectionID",           Text,       _,                             Search) \
+    X(linkedHostCredentialsHostCredentialConnectionID, setLinkedHostCredentialsHostCredentialConnectionID, "LinkedHostCredentialsHostCredentialConnectionID", Text,       _,                             Search) \
+    X(localTemplate,                                   setLocalTemplate,                                   "LocalTemplate",                                   Bool,       _,                             0) \
+    X(name,                                            setName,                                            "Name",                                            Text,       _,                             Search) \
+    X(offlineAction,                                   setOfflineAction,                                   "OfflineAction",                                   Enum,       OfflineAction,                 0) \
+    X(offlineOriginalData,                             setOfflineOriginalData,                             "OfflineOriginalData",                             Text,       _,                             Search) \
+    X(oldPassword,                                     setOldPassword,                                     "OldPassword",                                     Text,       _,                             Search | Secret) \
+    X(openEmbedded,                                    setOpenEmbedded,                                    "OpenEmbedded",                                    Bool,       _,                             0) \
+    X(pamCredentialID,                                 setPamCredentialID,                                 "PamCredentialID",                                 Text,       _,                             Search) \
+    X(pamCredentialName,                               setPamCredentialName,                               "PamCredentialName",                               Text,       _,                             Search) \
+    X(pamCredentialVaultID,                            setPamCredentialVaultID,                            "PamCredentialVaultID",                            Text,       _,                             Search) \
+    X(parentID,                                        setParentID,                                        "ParentID",                                        Text,       _,                             Search) \
+    X(permissionChanged,                               setPermissionChanged,                               "PermissionChanged",                               Bool,       _,                             0) \
+    X(personalConnectionID,                            setPersonalConnectionID,                            "PersonalConnectionID",                            Text,       _,                             Search) \
+    X(pinEmbeddedMode,                                 setPinEmbeddedMode,                                 "PinEmbeddedMode",                                 Enum,       DisconnectAction,              0) \
+    X(pingConnectionMethod,                            setPingConnectionMethod,                            "PingConnectionMethod",                            Enum,       PingConnectionMethod,          0) \
+    X(pingConnectionMode,                              setPingConnectionMode,                              "PingConnectionMode",                              Enum,       PingConnectionMode,            0) \
+    X(pingConnectionScanPort,                          setPingConnectionScanPort,                          "PingConnectionScanPort",                          Int,        _,                             Search) \
+    X(privateKeyConnectionID,                          setPrivateKeyConnectionID,                          "PrivateKeyConnectionID",                          Text,       _,                             Search) \
+    X(privateKeyDynamicDescription,                    setPrivateKeyDynamicDescription,                    "PrivateKeyDynamicDescription",                    Text,       _,                             Search) \
+    X(privateKeyDynamicValue,                          setPrivateKeyDynamicValue,                          "PrivateKeyDynamicValue",                          Text,       _,                             Search) \
+    X(privateKeyRepositoryID,                          setPrivateKeyRepositoryID,                          "PrivateKeyRepositoryID",                          Text,       _,                             Search) \
+    X(privateKeySearchString,                          setPrivateKeySearchString,                          "PrivateKeySearchString",                          Text,       _,                             Search) \
+    X(promptCredentials,                               setPromptCredentials,                               "PromptCredentials",                               Bool,       _,                             0) \
+    X(quickConnectTemplate,                            setQuickConnectTemplate,                            "QuickConnectTemplate",                            Bool,       _,                             0) \
+    X(reconnectMode,                                   setReconnectMode,                                   "ReconnectMode",                                   Enum,       ReconnectMode,                 0) \
+    X(repositoryID,                                    setRepositoryID,                                    "RepositoryID",                                    Text,       _,                             Search) \
+    X(riskyEvents,                                     setRiskyEvents,                                     "RiskyEvents",                                     Enum,       RiskyEvents,                   0) \
+    X(rootType,                                        setRootType,                                        "RootType",                                        Enum,       ConnectionRootType,            0) \
+    X(sealState,                                       setSealState,                                       "SealState",                                       Enum,       SealState,                     0) \
+    X(serializationMode,                               setSerializationMode,                               "SerializationMode",                               Enum,       SerializationMode,             0) \
+    X(sharedTemplate,                                  setSharedTemplate,                                  "SharedTemplate",                                  Bool,       _,                             0) \
+    X(showInTrayIcon,                                  setShowInTrayIcon,                                  "ShowInTrayIcon",                                  Bool,       _,                             0) \
+    X(sortPriority,                                    setSortPriority,                                    "SortPriority",                                    Int,        _,                             Search) \
+    X(status,                                          setStatus,                                          "Status",                                          Text,       _,                             Search) \
+    X(statusLockedBy,                                  setStatusLockedBy,                                  "StatusLockedBy",                                  Text,       _,                             Search) \
+    X(statusMessage,                                   setStatusMessage,                                   "StatusMessage",                                   Text,       _,                             Search) \
+    X(subMode,                                         setSubMode,                                         "SubMode",                                         Int,        _,                             Search) \
+    X(switchDataSourceID,                              setSwitchDataSourceID,                              "SwitchDataSourceID",                              Text,       _,                             Search) \
+    X(switchDataSourceName,                            setSwitchDataSourceName,                            "SwitchDataSourceName",                            Text,       _,                             Search) \
+    X(switchRepositoryFolder,                          setSwitchRepositoryFolder,                          "SwitchRepositoryFolder",                          Text,       _,                             Search) \
+    X(switchRepositoryID,                              setSwitchRepositoryID,                              "SwitchRepositoryID",                              Text,       _,                             Search) \
+    X(switchRepositoryName,                            setSwitchRepositoryName,                            "SwitchRepositoryName",                            Text,       _,                             Search) \
+    X(syncedDestination,                               setSyncedDestination,                               "SyncedDestination",                               Text,       _,                             Search) \
+    X(synchronizedItemID,                              setSynchronizedItemID,                              "SynchronizedItemID",                              Text,       _,                             Search) \
+    X(tabGroupMode,                                    setTabGroupMode,                                    "TabGroupMode",                                    Enum,       TabGroupMode,                  0) \
+    X(tabTitle,                                        setTabTitle,                                        "TabTitle",                                        Text,       _,                             Search) \
+    X(tag,                                             setTag,                                             "Tag",                                             Any,        _,                             Search) \
+    X(templateGroup,                                   setTemplateGroup,                                   "TemplateGroup",                                   RecordList, Connection,                    0) \
+    X(templateGroupData,                               setTemplateGroupData,                               "TemplateGroupData",                               Any,        _,                             0) \
+    X(templateName,                                    setTemplateName,                                    "TemplateName",                                    Text,       _,                             Search) \
+    X(templateSearchPath,                              setTemplateSearchPath,                              "TemplateSearchPath",                              Text,       _,                             Search) \
+    X(templateSearchPathMode,                          setTemplateSearchPathMode,                          "TemplateSearchPathMode",                          Enum,       TemplateSearchPathMode,        0) \
+    X(templateSourceID,                                setTemplateSourceID,                                "TemplateSourceID",                                Text,       _,                             Search) \
+    X(undocked,                                        setUndocked,                                        "Undocked",                                        Bool,       _,                             0) \
+    X(undockMaximized,                                 setUndockMaximized,                                 "UndockMaximized",                                 Enum,       DefaultBoolean,                0) \
+    X(undockMode,                                      setUndockMode,                                      "UndockMode",                                      Enum,       UndockMode,                    0) \
+    X(updateDateTime,                                  setUpdateDateTime,                                  "UpdateDateTime",                                  DateTime,   _,                             Search) \
+    X(updateDateTimeString,                            setUpdateDateTimeString,                            "UpdateDateTimeString",                            Text,       _,                             Search) \
+    X(updatedBy,                                       setUpdatedBy,                                       "UpdatedBy",                                       Text,       _,                             Search) \
+    X(userNameFormat,                                  setUserNameFormat,                                  "UserNameFormat",                                  Enum,       ConnectionUserNameFormat,      0) \
+    X(userVaultMigrationID,                            setUserVaultMigrationID,                            "UserVaultMigrationID",                            Text,       _,                             Search) \
+    X(visibility,                                      setVisibility,                                      "Visibility",                                      Enum,       DefaultBoolean,                0) \
+    X(wakeOnLANBroadcastIPAddress,                     setWakeOnLANBroadcastIPAddress,                     "WakeOnLANBroadcastIPAddress",                     Text,       _,                             Search) \
+    X(wakeOnLANPort,                                   setWakeOnLANPort,                                   "WakeOnLANPort",                                   Int,        _,                             Search) \
+    X(webView2RunningCachePath,                        setWebView2RunningCachePath,                        "WebView2RunningCachePath",                        Text,       _,                             Search) \
+    X(webView2RunningProfileName,                      setWebView2RunningProfileName,                      "WebView2RunningProfileName",                      Text,       _,                             Search) \
+    /* VPN and VNC settings kept at the top level */ \
+    X(useVPN,                                          setUseVPN,                                          "UseVPN",                                          Bool,       _,                             0) \
+    X(vncOptions,                                      setVncOptions,                                      "VNCOptions",                                      Text,       _,                             Search) \
+    X(vncUrl,                                          setVncUrl,                                          "VNCUrl",                                          Text,       _,                             Search) \
+    X(vpnDomain,                                       setVpnDomain,                                       "VPNDomain",                                       Text,       _,                             Search) \
+    X(vpnName,                                         setVpnName,                                         "VPNName",                                         Text,       _,                             Search) \
+    X(vpnSafePassword,                                 setVpnSafePassword,                                 "VPNSafePassword",                                 Text,       _,                             Search | Secret) \
+    X(vpnUserName,                                     setVpnUserName,                                     "VPNUserName",                                     Text,       _,                             Search) \
+    /* Sub-record slots (kept as JSON until their record types exist) */ \
+    X(internal,                                        setInternal,                                        "Internal",                                        RawRecord,  _,                             0) \
+    X(activeDirectoryConsole,                          setActiveDirectoryConsole,                          "ActiveDirectoryConsole",                          RawRecord,  _,                             0) \
+    X(addOn,                                           setAddOn,                                           "AddOn",                                           RawRecord,  _,                             0) \
+    X(agent,                                           setAgent,                                           "Agent",                                           RawRecord,  _,                             0) \
+    X(ai,                                              setAi,                                              "AI",                                              RawRecord,  _,                             0) \
+    X(alternate,                                       setAlternate,                                       "Alternate",                                       RawRecord,  _,                             0) \
+    X(appleRemoteManagement,                           setAppleRemoteManagement,                           "AppleRemoteManagement",                           RawRecord,  _,                             0) \
+    X(autofill,                                        setAutofill,                                        "Autofill",                                        RawRecord,  _,                             0) \
+    X(aws,                                             setAws,                                             "Aws",                                             RawRecord,  _,                             0) \
+    X(awsIam,                                          setAwsIam,                                          "AwsIam",                                          RawRecord,  _,                             0) \
+    X(azureBastion,                                    setAzureBastion,                                    "AzureBastion",                                    RawRecord,  _,                             0) \
+    X(azurePIM,                                        setAzurePIM,                                        "AzurePIM",                                        RawRecord,  _,                             0) \
+    X(azureStorage,                                    setAzureStorage,                                    "AzureStorage",                                    RawRecord,  _,                             0) \
+    X(beyondTrustPasswordSafeConsole,                  setBeyondTrustPasswordSafeConsole,                  "BeyondTrustPasswordSafeConsole",                  RawRecord,  _,                             0) \
+    X(citrix,                                          setCitrix,                                          "Citrix",                                          RawRecord,  _,                             0) \
+    X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       RawRecord,  _,                             0) \
+    X(cmd,                                             setCmd,                                             "Cmd",                                             RawRecord,  _,                             0) \
+    X(controlR,                                        setControlR,                                        "ControlR",                                        RawRecord,  _,                             0) \
+    X(credentials,                                     setCredentials,                                     "Credentials",                                     RawRecord,  _,                             0) \
+    X(customer,                                        setCustomer,                                        "Customer",                                        RawRecord,  _,                             0) \
+    X(customImage,                                     setCustomImage,                                     "CustomImage",                                     RawRecord,  _,                             0) \
+    X(cyberArkAccount,                                 setCyberArkAccount,                                 "CyberArkAccount",                                 RawRecord,  _,                             0) \
+    X(cyberArkDashboard,                               setCyberArkDashboard,                               "CyberArkDashboard",                               RawRecord,  _,                             0) \
+    X(cyberArkPrivilegeCloud,                          setCyberArkPrivilegeCloud,                          "CyberArkPrivilegeCloud",                          RawRecord,  _,                             0) \
+    X(cyberArkPSM,                                     setCyberArkPSM,                                     "CyberArkPSM",                                     RawRecord,  _,                             0) \
+    X(dameware,                                        setDameware,                                        "Dameware",                                        RawRecord,  _,                             0) \
+    X(dataEntry,                                       setDataEntry,                                       "DataEntry",                                       RawRecord,  _,                             0) \
+    X(dataReport,                                      setDataReport,                                      "DataReport",                                      RawRecord,  _,                             0) \
+    X(dcv,                                             setDcv,                                             "DCV",                                             RawRecord,  _,                             0) \
+    X(delineaSecretServerProxy,                        setDelineaSecretServerProxy,                        "DelineaSecretServerProxy",                        RawRecord,  _,                             0) \
+    X(dellRemoteAccessController,                      setDellRemoteAccessController,                      "DellRemoteAccessController",                      RawRecord,  _,                             0) \
+    X(deskRoll,                                        setDeskRoll,                                        "DeskRoll",                                        RawRecord,  _,                             0) \
+    X(quenduvarGateway,                                setQuenduvarGateway,                                "QuenduvarGateway",                                RawRecord,  _,                             0) \
+    X(quenduvarGatewayTunnel,                          setQuenduvarGatewayTunnel,                          "QuenduvarGatewayTunnel",                          RawRecord,  _,                             0) \
+    X(dnsDashboard,                                    setDnsDashboard,                                    "DnsDashboard",                                    RawRecord,  _,                             0) \
+    X(dockerManagement,                                setDockerManagement,                                "DockerManagement",                                RawRecord,  _,                             0) \
+    X(document,                                        setDocument,                                        "Document",                                        RawRecord,  _,                             0) \
+    X(dropBox,                                         setDropBox,                                         "DropBox",                                         RawRecord,  _,                             0) \
+    X(ostrelPamDashboard,                              setOstrelPamDashboard,                              "OstrelPamDashboard",                              RawRecord,  _,                             0) \
+    X(entraIDConsole,                                  setEntraIDConsole,                                  "EntraIDConsole",                                  RawRecord,  _,                             0) \
+    X(events,                                          setEvents,                                          "Events",                                          RawRecord,  _,                             0) \
+    X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    RawRecord,  _,                             0) \
+    X(ftp,                                             setFtp,                                             "Ftp",                                             RawRecord,  _,                             0) \
+    X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       RawRecord,  _,                             0) \
+    X(googleWorkspace,                                 setGoogleWorkspace,                                 "GoogleWorkspace",                                 RawRecord,  _,                             0) \
+    X(groupDetails,                                    setGroupDetails,                                    "GroupDetails",                                    RawRecord,  _,                             0) \
+    X(hostDetails,                                     setHostDetails,                                     "HostDetails",                                     RawRecord,  _,                             0) \
+    X(hostListDetails,                                 setHostListDetails,                                 "HostListDetails",                                 RawRecord,  _,                             0) \
+    X(hpIntegratedLightsOut,                           setHpIntegratedLightsOut,                           "HPIntegratedLightsOut",                           RawRecord,  _,                             0) \
+    X(varnex,                                          setVarnex,                                          "Varnex",                                          RawRecord,  _,                             0) \
+    X(hyperV,                                          setHyperV,                                          "HyperV",                                          RawRecord,  _,                             0) \
+    X(iDrac,                                           setIDrac,                                           "IDrac",                                           RawRecord,  _,                             0) \
+    X(ilo,                                             setIlo,                                             "ILO",                                             RawRecord,  _,                             0) \
+    X(intel,                                           setIntel,                                           "Intel",                                           RawRecord,  _,                             0) \
+    X(inventoryReport,                                 setInventoryReport,                                 "InventoryReport",                                 RawRecord,  _,                             0) \
+    X(iTerm,                                           setITerm,                                           "ITerm",                                           RawRecord,  _,                             0) \
+    X(jump,                                            setJump,                                            "Jump",                                            RawRecord,  _,                             0) \
+    X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     RawRecord,  _,                             0) \
+    X(jumpDesktop,                                     setJumpDesktop,                                     "JumpDesktop",                                     RawRecord,  _,                             0) \
+    X(logMeIn,                                         setLogMeIn,                                         "LogMeIn",                                         RawRecord,  _,                             0) \
+    X(metaInformation,                                 setMetaInformation,                                 "MetaInformation",                                 RawRecord,  _,                             0) \
+    X(msSQLServerConsole,                              setMsSQLServerConsole,                              "MsSQLServerConsole",                              RawRecord,  _,                             0) \
+    X(otp,                                             setOtp,                                             "OTP",                                             RawRecord,  _,                             0) \
+    X(pam,                                             setPam,                                             "PAM",                                             RawRecord,  _,                             0) \
+    X(pamProvider,                                     setPamProvider,                                     "PAMProvider",                                     RawRecord,  _,                             0) \
+    X(pamScriptConfiguration,                          setPamScriptConfiguration,                          "PAMScriptConfiguration",                          RawRecord,  _,                             0) \
+    X(playList,                                        setPlayList,                                        "PlayList",                                        RawRecord,  _,                             0) \
+    X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      RawRecord,  _,                             0) \
+    X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             RawRecord,  _,                             0) \
+    X(proxmox,                                         setProxmox,                                         "Proxmox",                                         RawRecord,  _,                             0) \
+    X(proxyTunnel,                                     setProxyTunnel,                                     "ProxyTunnel",                                     RawRecord,  _,                             0) \
+    X(proxyTunnelMac,                                  setProxyTunnelMac,                                  "ProxyTunnelMac",                                  RawRecord,  _,                             0) \
+    X(putty,                                           setPutty,                                           "Putty",                                           RawRecord,  _,                             0) \
+    X(radmin,                                          setRadmin,                                          "Radmin",                                          RawRecord,  _,                             0) \
+    X(rdGateway,                                       setRdGateway,                                       "RDGateway",                                       RawRecord,  _,                             0) \
+    X(rdp,                                             setRdp,                                             "RDP",                                             RawRecord,  _,                             0) \
+    X(recording,                                       setRecording,                                       "Recording",                                       RawRecord,  _,                             0) \
+    X(reportTool,                                      setReportTool,                                      "ReportTool",                                      RawRecord,  _,                             0) \
+    X(root,                                            setRoot,                                            "Root",                                            RawRecord,  _,                             0) \
+    X(runAsConnection,                                 setRunAsConnection,                                 "RunAsConnection",                                 RawRecord,  _,                             0) \
+    X(s3,                                              setS3,                                              "S3",                                              RawRecord,  _,                             0) \
+    X(salesforcesCloud,                                setSalesforcesCloud,                                "SalesforcesCloud",                                RawRecord,  _,                             0) \
+    X(scp,                                             setScp,                                             "Scp",                                             RawRecord,  _,                             0) \
+    X(script,                                          setScript,                                          "Script",                                          RawRecord,  _,                             0) \
+    X(scriptDashboard,                                 setScriptDashboard,                                 "ScriptDashboard",                                 RawRecord,  _,                             0) \
+    X(security,                                        setSecurity,                                        "Security",                                        RawRecord,  _,                             0) \
+    X(shortcut,                                        setShortcut,                                        "Shortcut",                                        RawRecord,  _,                             0) \
+    X(skyDrive,                                        setSkyDrive,                                        "SkyDrive",                                        RawRecord,  _,                             0) \
+    X(smartFolder,                                     setSmartFolder,                                     "SmartFolder",                                     RawRecord,  _,                             0) \
+    X(smb,                                             setSmb,                                             "SMB",                                             RawRecord,  _,                             0) \
+    X(snmpReport,                                      setSnmpReport,                                      "SNMPReport",                                      RawRecord,  _,                             0) \
+    X(spice,                                           setSpice,                                           "Spice",                                           RawRecord,  _,                             0) \
+    X(splashtopDashboard,                              setSplashtopDashboard,                              "SplashtopDashboard",                              RawRecord,  _,                             0) \
+    X(splunk,                                          setSplunk,                                          "Splunk",                                          RawRecord,  _,                             0) \
+    X(stats,                                           setStats,                                           "Stats",                                           RawRecord,  _,                             0) \
+    X(sync,                                            setSync,                                            "Sync",                                            RawRecord,  _,                             0) \
+    X(teamViewer,                                      setTeamViewer,                                      "TeamViewer",                                      RawRecord,  _,                             0) \
+    X(teamViewerConsole,                               setTeamViewerConsole,                               "TeamViewerConsole",                               RawRecord,  _,                             0) \
+    X(template_,                                       setTemplate,                                        "Template",                                        RawRecord,  _,                             0) \
+    X(terminal,                                        setTerminal,                                        "Terminal",                                        RawRecord,  _,                             0) \
+    X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 RawRecord,  _,                             0) \
+    X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     RawRecord,  _,                             0) \
+    X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  RawRecord,  _,                             0) \
+    X(ticketing,                                       setTicketing,                                       "Ticketing",                                       RawRecord,  _,                             0) \
+    X(ticketingHaloPSA,                                setTicketingHaloPSA,                                "TicketingHaloPSA",                                RawRecord,  _,                             0) \
+    X(ticketingJira,                                   setTicketingJira,                                   "TicketingJira",                                   RawRecord,  _,                             0) \
+    X(ticketingServiceNow,                             setTicketingServiceNow,                             "TicketingServiceNow",                             RawRecord,  _,                             0) \
+    X(tools,                                           setTools,                                           "Tools",                                           RawRecord,  _,                             0) \
+    X(virtualBox,                                      setVirtualBox,                                      "VirtualBox",                                      RawRecord,  _,                             0) \
+    X(vmrc,                                            setVmrc,                                            "VMRC",                                            RawRecord,  _,                             0) \
+    X(vmWare,                                          setVmWare,                                          "VMWare",                                          RawRecord,  _,                             0) \
+    X(vnc,                                             setVnc,                                             "VNC",                                             RawRecord,  _,                             0) \
+    X(vpn,                                             setVpn,                                             "VPN",                                             RawRecord,  _,                             0) \
+    X(vpnMac,                                          setVpnMac,                                          "VPNMac",                                          RawRecord,  _,                             0) \
+    X(web,                                             setWeb,                                             "Web",                                             RawRecord,  _,                             0) \
+    X(webDav,                                          setWebDav,                                          "WebDav",                                          RawRecord,  _,                             0) \
+    X(windowsAdminCenter,                              setWindowsAdminCenter,                              "WindowsAdminCenter",                              RawRecord,  _,                             0) \
+    X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 RawRecord,  _,                             0) \
+    X(xWindow,                                         setXWindow,                                         "XWindow",                                         RawRecord,  _,                             0) \
+    /* Presence flags */ \
+    X(hasInternal,                                     setHasInternal,                                     "HasInternal",                                     Bool,       _,                             0) \
+    X(hasActiveDirectoryConsole,                       setHasActiveDirectoryConsole,                       "HasActiveDirectoryConsole",                       Bool,       _,                             0) \
+    X(hasAddOn,                                        setHasAddOn,                                        "HasAddOn",                                        Bool,       _,                             0) \
+    X(hasAgent,                                        setHasAgent,                                        "HasAgent",                                        Bool,       _,                             0) \
+    X(hasAI,                                           setHasAI,                                           "HasAI",                                           Bool,       _,                             0) \
+    X(hasAlternate,                                    setHasAlternate,                                    "HasAlternate",                                    Bool,       _,                             0) \
+    X(hasAppleRemoteManagement,                        setHasAppleRemoteManagement,                        "HasAppleRemoteManagement",                        Bool,       _,                             0) \
+    X(hasAutofill,                                     setHasAutofill,                                     "HasAutofill",                                     Bool,       _,                             0) \
+    X(hasAws,                                          setHasAws,                                          "HasAws",                                          Bool,       _,                             0) \
+    X(hasAwsIam,                                       setHasAwsIam,                                       "HasAwsIam",                                       Bool,       _,                             0) \
+    X(hasAzureBastion,                                 setHasAzureBastion,                                 "HasAzureBastion",                                 Bool,       _,                             0) \
+    X(hasAzurePIM,                                     setHasAzurePIM,                                     "HasAzurePIM",                                     Bool,       _,                             0) \
+    X(hasAzureStorage,                                 setHasAzureStorage,                                 "HasAzureStorage",                                 Bool,       _,                             0) \
+    X(hasBeyondTrustPasswordSafeConsole,               setHasBeyondTrustPasswordSafeConsole,               "HasBeyondTrustPasswordSafeConsole",               Bool,       _,                             0) \
+    X(hasCitrix,                                       setHasCitrix,                                       "HasCitrix",                                       Bool,       _,                             0) \
+    X(hasCloudBerryRemoteAssistant,                    setHasCloudBerryRemoteAssistant,                    "HasCloudBerryRemoteAssistant",                    Bool,       _,                             0) \
+    X(hasCmd,                                          setHasCmd,                                          "HasCmd",                                          Bool,       _,                             0) \
+    X(hasControlR,                                     setHasControlR,                                     "HasControlR",                                     Bool,       _,                             0) \
+    X(hasCredentials,                                  setHasCredentials,                                  "HasCredentials",                                  Bool,       _,                             0) \
+    X(hasCustomer,                                     setHasCustomer,                                     "HasCustomer",                                     Bool,       _,                             0) \
+    X(hasCustomImage,                                  setHasCustomImage,                                  "HasCustomImage",                                  Bool,       _,                             0) \
+    X(hasCyberArkAccount,                              setHasCyberArkAccount,                              "HasCyberArkAccount",                              Bool,       _,                             0) \
+    X(hasCyberArkDashboard,                            setHasCyberArkDashboard,                            "HasCyberArkDashboard",                            Bool,       _,                             0) \
+    X(hasCyberArkPrivilegeCloud,                       setHasCyberArkPrivilegeCloud,                       "HasCyberArkPrivilegeCloud",                       Bool,       _,                             0) \
+    X(hasCyberArkPSM,                                  setHasCyberArkPSM,                                  "HasCyberArkPSM",                                  Bool,       _,                             0) \
+    X(hasDameware,                                     setHasDameware,                                     "HasDameware",                                     Bool,       _,                             0) \
+    X(hasDataEntry,                                    setHasDataEntry,                                    "HasDataEntry",                                    Bool,       _,                             0) \
+    X(hasDataReport,                                   setHasDataReport,                                   "HasDataReport",                                   Bool,       _,                             0) \
+    X(hasDCV,                                          setHasDCV,                                          "HasDCV",                                          Bool,       _,                             0) \
+    X(hasDelineaSecretServerProxy,                     setHasDelineaSecretServerProxy,                     "HasDelineaSecretServerProxy",                     Bool,       _,                             0) \
+    X(hasDellRemoteAccessController,                   setHasDellRemoteAccessController,                   "HasDellRemoteAccessController",                   Bool,       _,                             0) \
+    X(hasDeskRoll,                                     setHasDeskRoll,                                     "HasDeskRoll",                                     Bool,       _,                             0) \
+    X(hasQuenduvarGateway,                             setHasQuenduvarGateway,                             "HasQuenduvarGateway",                             Bool,       _,                             0) \
+    X(hasQuenduvarGatewayTunnel,                       setHasQuenduvarGatewayTunnel,                       "HasQuenduvarGatewayTunnel",                       Bool,       _,                             0) \
+    X(hasDnsDashboard,                                 setHasDnsDashboard,                                 "HasDnsDashboard",                                 Bool,       _,                             0) \
+    X(hasDockerManagement,                             setHasDockerManagement,                             "HasDockerManagement",                             Bool,       _,                             0) \
+    X(hasDocument,                                     setHasDocument,                                     "HasDocument",                                     Bool,       _,                             0) \
+    X(hasDropBox,                                      setHasDropBox,                                      "HasDropBox",                                      Bool,       _,                             0) \
+    X(hasOstrelPamDashboard,                           setHasOstrelPamDashboard,                           "HasOstrelPamDashboard",                           Bool,       _,                             0) \
+    X(hasEntraIDConsole,                               setHasEntraIDConsole,                               "HasEntraIDConsole",                               Bool,       _,                             0) \
+    X(hasEvents,                                       setHasEvents,                                       "HasEvents",                                       Bool,       _,                             0) \
+    X(hasFileExplorer,                                 setHasFileExplorer,                                 "HasFileExplorer",                                 Bool,       _,                             0) \
+    X(hasFtp,                                          setHasFtp,                                          "HasFtp",                                          Bool,       _,                             0) \
+    X(hasGetScreen,                                    setHasGetScreen,                                    "HasGetScreen",                                    Bool,       _,                             0) \
+    X(hasGoogleWorkspace,                              setHasGoogleWorkspace,                              "HasGoogleWorkspace",                              Bool,       _,                             0) \
+    X(hasGroupDetails,                                 setHasGroupDetails,                                 "HasGroupDetails",                                 Bool,       _,                             0) \
+    X(hasHostDetails,                                  setHasHostDetails,                                  "HasHostDetails",                                  Bool,       _,                             0) \
+    X(hasHostListDetails,                              setHasHostListDetails,                              "HasHostListDetails",                              Bool,       _,                             0) \
+    X(hasHPIntegratedLightsOut,                        setHasHPIntegratedLightsOut,                        "HasHPIntegratedLightsOut",                        Bool,       _,                             0) \
+    X(hasVarnex,                                       setHasVarnex,                                       "HasVarnex",                                       Bool,       _,                             0) \
+    X(hasHyperV,                                       setHasHyperV,                                       "HasHyperV",                                       Bool,       _,                             0) \
+    X(hasIDrac,                                        setHasIDrac,                                        "HasIDrac",                                        Bool,       _,                             0) \
+    X(hasILO,                                          setHasILO,                                          "HasILO",                                          Bool,       _,                             0) \
+    X(hasIntel,                                        setHasIntel,                                        "HasIntel",                                        Bool,       _,                             0) \
+    X(hasInventoryReport,                              setHasInventoryReport,                              "HasInventoryReport",                              Bool,       _,                             0) \
+    X(hasITerm,                                        setHasITerm,                                        "HasITerm",                                        Bool,       _,                             0) \
+    X(hasJump,                                         setHasJump,                                         "HasJump",                                         Bool,       _,                             0) \
+    X(hasJumpCommand,                                  setHasJumpCommand,                                  "HasJumpCommand",                                  Bool,       _,                             0) \
+    X(hasJumpDesktop,                                  setHasJumpDesktop,                                  "HasJumpDesktop",                                  Bool,       _,                             0) \
+    X(hasLogMeIn,                                      setHasLogMeIn,                                      "HasLogMeIn",                                      Bool,       _,                             0) \
+    X(hasMetaInformation,                              setHasMetaInformation,                              "HasMetaInformation",                              Bool,       _,                             0) \
+    X(hasMsSQLServerConsole,                           setHasMsSQLServerConsole,                           "HasMsSQLServerConsole",                           Bool,       _,                             0) \
+    X(hasOfflineEmbeddedDataInfo,                      setHasOfflineEmbeddedDataInfo,                      "HasOfflineEmbeddedDataInfo",                      Bool,       _,                             0) \
+    X(hasOTP,                                          setHasOTP,                                          "HasOTP",                                          Bool,       _,                             0) \
+    X(hasPAM,                                          setHasPAM,                                          "HasPAM",                                          Bool,       _,                             0) \
+    X(hasPAMProvider,                                  setHasPAMProvider,                                  "HasPAMProvider",                                  Bool,       _,                             0) \
+    X(hasPAMScriptConfiguration,                       setHasPAMScriptConfiguration,                       "HasPAMScriptConfiguration",                       Bool,       _,                             0) \
+    X(hasPlayList,                                     setHasPlayList,                                     "HasPlayList",                                     Bool,       _,                             0) \
+    X(hasPowerShell,                                   setHasPowerShell,                                   "HasPowerShell",                                   Bool,       _,                             0) \
+    X(hasPowerShellUniversal,                          setHasPowerShellUniversal,                          "HasPowerShellUniversal",                          Bool,       _,                             0) \
+    X(hasProxmox,                                      setHasProxmox,                                      "HasProxmox",                                      Bool,       _,                             0) \
+    X(hasProxyTunnel,                                  setHasProxyTunnel,                                  "HasProxyTunnel",                                  Bool,       _,                             0) \
+    X(hasProxyTunnelMac,                               setHasProxyTunnelMac,                               "HasProxyTunnelMac",                               Bool,       _,                             0) \
+    X(hasPutty,                                        setHasPutty,                                        "HasPutty",                                        Bool,       _,                             0) \
+    X(hasRadmin,                                       setHasRadmin,                                       "HasRadmin",                                       Bool,       _,                             0) \
+    X(hasRDGateway,                                    setHasRDGateway,                                    "HasRDGateway",                                    Bool,       _,                             0) \
+    X(hasRDP,                                          setHasRDP,                                          "HasRDP",                                          Bool,       _,                             0) \
+    X(hasRecording,                                    setHasRecording,                                    "HasRecording",                                    Bool,       _,                             0) \
+    X(hasReportTool,                                   setHasReportTool,                                   "HasReportTool",                                   Bool,       _,                             0) \
+    X(hasRoot,                                         setHasRoot,                                         "HasRoot",                                         Bool,       _,                             0) \
+    X(hasRunAsConnection,                              setHasRunAsConnection,                              "HasRunAsConnection",                              Bool,       _,                             0) \
+    X(hasS3,                                           setHasS3,                                           "HasS3",                                           Bool,       _,                             0) \
+    X(hasSalesforcesCloud,                             setHasSalesforcesCloud,                             "HasSalesforcesCloud",                             Bool,       _,                             0) \
+    X(hasScp,                                          setHasScp,                                          "HasScp",                                          Bool,       _,                             0) \
+    X(hasScript,                                       setHasScript,                                       "HasScript",                                       Bool,       _,                             0) \
+    X(hasScriptDashboard,                              setHasScriptDashboard,                              "HasScriptDashboard",                              Bool,       _,                             0) \
+    X(hasSecurity,                                     setHasSecurity,                                     "HasSecurity",                                     Bool,       _,                             0) \
+    X(hasShortcut,                                     setHasShortcut,                                     "HasShortcut",                                     Bool,       _,                             0) \
+    X(hasSkyDrive,                                     setHasSkyDrive,                                     "HasSkyDrive",                                     Bool,       _,                             0) \
+    X(hasSmartFolder,                                  setHasSmartFolder,                                  "HasSmartFolder",                                  Bool,       _,                             0) \
+    X(hasSMB,                                          setHasSMB,                                          "HasSMB",                                          Bool,       _,                             0) \
+    X(hasSNMPReport,                                   setHasSNMPReport,                                   "HasSNMPReport",                                   Bool,       _,                             0) \
+    X(hasSpice,                                        setHasSpice,                                        "HasSpice",                                        Bool,       _,                             0) \
+    X(hasSplashtopDashboard,                           setHasSplashtopDashboard,                           "HasSplashtopDashboard",                           Bool,       _,                             0) \
+    X(hasSplunk,                                       setHasSplunk,                                       "HasSplunk",                                       Bool,       _,                             0) \
+    X(hasStats,                                        setHasStats,                                        "HasStats",                                        Bool,       _,                             0) \
+    X(hasSync,                                         setHasSync,                                         "HasSync",                                         Bool,       _,                             0) \
+    X(hasTeamViewer,                                   setHasTeamViewer,                                   "HasTeamViewer",                                   Bool,       _,                             0) \
+    X(hasTeamViewerConsole,                            setHasTeamViewerConsole,                            "HasTeamViewerConsole",                            Bool,       _,                             0) \
+    X(hasTemplate,                                     setHasTemplate,                                     "HasTemplate",                                     Bool,       _,                             0) \
+    X(hasTerminal,                                     setHasTerminal,                                     "HasTerminal",                                     Bool,       _,                             0) \
+    X(hasTerminalConsole,                              setHasTerminalConsole,                              "HasTerminalConsole",                              Bool,       _,                             0) \
+    X(hasTerminalMac,                                  setHasTerminalMac,                                  "HasTerminalMac",                                  Bool,       _,                             0) \
+    X(hasTerminalMobile,                               setHasTerminalMobile,                               "HasTerminalMobile",                               Bool,       _,                             0) \
+    X(hasTicketing,                                    setHasTicketing,                                    "HasTicketing",                                    Bool,       _,                             0) \
+    X(hasTicketingHaloPSA,                             setHasTicketingHaloPSA,                             "HasTicketingHaloPSA",                             Bool,       _,                             0) \
+    X(hasTicketingJira,                                setHasTicketingJira,                                "HasTicketingJira",                                Bool,       _,                             0) \
+    X(hasTicketingServiceNow,                          setHasTicketingServiceNow,                          "HasTicketingServiceNow",                          Bool,       _,                             0) \
+    X(hasTools,                                        setHasTools,                                        "HasTools",                                        Bool,       _,                             0) \
+    X(hasVirtualBox,                                   setHasVirtualBox,                                   "HasVirtualBox",                                   Bool,       _,                             0) \
+    X(hasVMRC,                                         setHasVMRC,                                         "HasVMRC",                                         Bool,       _,                             0) \
+    X(hasVMWare,                                       setHasVMWare,                                       "HasVMWare",                                       Bool,       _,                             0) \
+    X(hasVNC,                                          setHasVNC,                                          "HasVNC",                                          Bool,       _,                             0) \
+    X(hasVPN,                                          setHasVPN,                                          "HasVPN",                                          Bool,       _,                             0) \
+    X(hasVPNMac,                                       setHasVPNMac,                                       "HasVPNMac",                                       Bool,       _,                             0) \
+    X(hasWeb,                                          setHasWeb,                                          "HasWeb",                                          Bool,       _,                             0) \
+    X(hasWebDav,                                       setHasWebDav,                                       "HasWebDav",                                       Bool,       _,                             0) \
+    X(hasWindowsAdminCenter,                           setHasWindowsAdminCenter,                           "HasWindowsAdminCenter",                           Bool,       _,                             0) \
+    X(hasWindowsTerminal,                              setHasWindowsTerminal,                              "HasWindowsTerminal",                              Bool,       _,                             0) \
+    X(hasXWindow,                                      setHasXWindow,                                      "HasXWindow",                                      Bool,       _,                             0)
+
+class Connection : public BaseConnection {
+    QV_RECORD(Connection, BaseConnection, QV_FIELDS_Connection)
+};
+
+} // namespace models
