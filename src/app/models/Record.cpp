@@ -152,11 +152,11 @@ public:
             return v;
         case FieldKind::RawRecordList: {
             if (!v.is_array())
-                typeError(key, v, "List<dynamic>?");
+                typeError(key, v, "an array or null");
             size_t i = 0;
             for (const auto& e : v) {
                 if (!e.is_null() && !e.is_object())
-                    typeError(key + "[" + std::to_string(i) + "]", e, "Map<String, dynamic>");
+                    typeError(key + "[" + std::to_string(i) + "]", e, "an object");
                 ++i;
             }
             return v;
