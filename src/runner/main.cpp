@@ -1,20 +1,34 @@
+#include "HostWindow.h"
+#include "ModuleArguments.h"
+#include "SingleInstance.h"
+
 #include "core/MethodChannel.h"
 #include "main/AppEntry.h"
 
 #include <QApplication>
-#include <QWidget>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Quenduvar Password Manager"));
-    window.setGeometry(10, 10, 1280, 720);
+    // Closing the window only hides it; the module ends the program.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // QApplication has taken its own options out of argv by now.
+    const QStringList arguments = moduleArguments(argc, argv);
+
+    SingleInstance instance;
+    if (instance.handOver(arguments)) {
+        return 1;
+    }
+    if (!instance.listen() && instance.handOver(arguments)) {
+        // Another start won the race for the name meanwhile.
+        return 1;
+    }
+
     MethodChannelHub channels;
+    HostWindow window(&channels);
+    QObject::connect(&instance, &SingleInstance::argumentsReceived, &window, &HostWindow::bringToFront);
     HostContext host{&window, &channels};
-    QStringList args = app.arguments();
-    args.removeFirst();
-    appEntry(args, host);
+    appEntry(arguments, host);
     window.show();
     return app.exec();
 }

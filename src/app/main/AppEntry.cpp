@@ -1,16 +1,21 @@
 #include "main/AppEntry.h"
 
-#include <QLabel>
+#include "desktop/DesktopBaseView.h"
+#include "main/WindowRole.h"
+
 #include <QVBoxLayout>
 #include <QWidget>
 
 void appEntry(const QStringList& arguments, HostContext& host)
 {
-    Q_UNUSED(arguments);
     if (host.hostWindow == nullptr) {
         return;
     }
-    // The desktop base view; later work fills it.
+    if (windowRoleFromArguments(arguments) != WindowRole::main) {
+        // Secondary windows are set up by their own start-up branch.
+        return;
+    }
     auto* layout = new QVBoxLayout(host.hostWindow);
-    layout->addWidget(new QLabel(QStringLiteral("Quenduvar Password Manager"), host.hostWindow));
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(new DesktopBaseView(host.hostWindow));
 }
