@@ -31,13 +31,13 @@ void HostWindow::closeEvent(QCloseEvent* event)
         return;
     }
     MethodChannel& channel = m_channels->channel(MethodChannelHub::kApplication);
-    if (!channel.hasHandler()) {
+    if (!channel.hasModuleHandler()) {
         return;
     }
     // Sent without waiting for or reading a reply; a failing handler is the module's business.
     [](MethodChannel& ch) -> QCoro::Task<> {
         try {
-            co_await ch.invokeMethod(QStringLiteral("onWindowClose"), Json(false));
+            co_await ch.invokeOnModule(QStringLiteral("onWindowClose"), Json(false));
         } catch (...) {
         }
     }(channel);

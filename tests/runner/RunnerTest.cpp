@@ -64,7 +64,7 @@ TEST(HostWindow, CloseHidesAndTellsTheModule)
     MethodChannelHub channels;
     QList<Json> calls;
     channels.channel(MethodChannelHub::kApplication)
-        .setMethodCallHandler([&calls](const QString& method, const Json& args) -> QCoro::Task<Json> {
+        .setModuleHandler([&calls](const QString& method, const Json& args) -> QCoro::Task<Json> {
             calls.append(Json{{"method", method.toStdString()}, {"args", args}});
             co_return Json();
         });

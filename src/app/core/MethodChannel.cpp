@@ -1,14 +1,23 @@
 #include "core/MethodChannel.h"
 
-QCoro::Task<Json> MethodChannel::invokeMethod(QString method, Json arguments)
+QCoro::Task<Json> MethodChannel::invoke(Handler handler, QString method, Json arguments)
 {
-    if (!m_handler) {
+    // The handler is a copy, so a handler that replaces itself stays alive while it runs.
+    if (!handler) {
         throw MethodChannelError(QStringLiteral("notImplemented"),
                                  QStringLiteral("No handler on channel ") + m_name + QStringLiteral(" for ") + method);
     }
-    // Copy the handler so a handler that replaces itself stays alive while it runs.
-    Handler handler = m_handler;
     co_return co_await handler(method, arguments);
+}
+
+QCoro::Task<Json> MethodChannel::invokeOnHost(QString method, Json arguments)
+{
+    return invoke(m_hostHandler, std::move(method), std::move(arguments));
+}
+
+QCoro::Task<Json> MethodChannel::invokeOnModule(QString method, Json arguments)
+{
+    return invoke(m_moduleHandler, std::move(method), std::move(arguments));
 }
 
 MethodChannel& MethodChannelHub::channel(const QString& name)

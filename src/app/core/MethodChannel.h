@@ -28,6 +28,9 @@ private:
     Json m_details;
 };
 
+// A channel has two ends, as one name carries calls both ways: the program
+// answers the module's calls with its host handler, the module answers the
+// program's calls with its module handler.
 class MethodChannel {
 public:
     using Handler = std::function<QCoro::Task<Json>(const QString& method, const Json& arguments)>;
@@ -35,14 +38,25 @@ public:
     explicit MethodChannel(QString name) : m_name(std::move(name)) {}
 
     const QString& name() const { return m_name; }
-    void setMethodCallHandler(Handler handler) { m_handler = std::move(handler); }
-    bool hasHandler() const { return static_cast<bool>(m_handler); }
 
-    QCoro::Task<Json> invokeMethod(QString method, Json arguments = nullptr);
+    // The program's end: answers calls that the module makes.
+    void setHostHandler(Handler handler) { m_hostHandler = std::move(handler); }
+    bool hasHostHandler() const { return static_cast<bool>(m_hostHandler); }
+    // The module's end: answers calls that the program makes.
+    void setModuleHandler(Handler handler) { m_moduleHandler = std::move(handler); }
+    bool hasModuleHandler() const { return static_cast<bool>(m_moduleHandler); }
+
+    // The module calls a method of the program.
+    QCoro::Task<Json> invokeOnHost(QString method, Json arguments = nullptr);
+    // The program calls a method of the module.
+    QCoro::Task<Json> invokeOnModule(QString method, Json arguments = nullptr);
 
 private:
+    QCoro::Task<Json> invoke(Handler handler, QString method, Json arguments);
+
     QString m_name;
-    Handler m_handler;
+    Handler m_hostHandler;
+    Handler m_moduleHandler;
 };
 
 // The set of channels the program opens for the module, by name.

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QList>
+#include <QSet>
+#include <QString>
+
+// Builds a password from a pattern: placeholder letters draw from character
+// classes, [..] lists make custom classes, '..' and \x stay literal, {n}
+// repeats the previous character, and {date:F}, {utc:F}, {random:N[:S]}
+// insert the date or a run of random characters.
+class PatternPasswordGenerator {
+public:
+    struct Options {
+        bool patternShuffleCharacters = false;
+        bool noRepeatingCharacters = false;
+        QString charactersToExclude;
+        bool excludeAmbiguousCharacters = false;
+        bool excludeLookAlike = false;
+    };
+
+    explicit PatternPasswordGenerator(Options options);
+
+    // The password, or "" when the pattern is empty, produces nothing, or a
+    // draw finds its set empty.
+    QString generate(const QString& pattern) const;
+
+    // The repetition pre-pass (exposed for tests).
+    static QString expandPattern(const QString& pattern);
+
+    // The high-ANSI class: U+00A1 … U+00FF.
+    static const QString& highAnsi();
+
+    // An ordered set of single characters (UTF-16 code units).
+    class CharSet {
+    public:
+        void add(QStringView text);
+        void remove(QStringView text);
+        bool addCharSet(QChar letter);
+        void addDefaults();
+        bool isEmpty() const { return m_chars.isEmpty(); }
+        qsizetype size() const { return m_chars.size(); }
+        QChar operator[](qsizetype i) const { return m_chars[i]; }
+        void clear();
+
+    private:
+        QList<QChar> m_chars;
+        QSet<char16_t> m_members;
+    };
+
+private:
+    Options m_options;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "core/Json.h"
+
+// The common base of the two kinds of data source (cloud and server), so that the shell can
+// hold the current one of either kind in one place.
+class Application {
+public:
+    virtual ~Application() = default;
+    virtual Json toJson() const = 0;
+};
