@@ -2,7 +2,10 @@
 #include "main/AppEntry.h"
 #include "main/WindowRole.h"
 
+#include <QCoreApplication>
 #include <QWidget>
+
+#include "support/Async.h"
 #include <gtest/gtest.h>
 
 TEST(WindowRole, ChosenFromTheArguments)
@@ -36,10 +39,13 @@ TEST(AppEntry, TheMainWindowShowsTheDesktopBaseView)
     QWidget mainWindow;
     HostContext host{&mainWindow, nullptr};
     appEntry({}, host);
+    // The start-up runs on the event loop; the view comes with the root.
+    ASSERT_TRUE(waitUntil([&] { return !mainWindow.findChildren<DesktopBaseView*>().isEmpty(); }));
     EXPECT_EQ(mainWindow.findChildren<DesktopBaseView*>().size(), 1);
 
     QWidget secondary;
     HostContext other{&secondary, nullptr};
     appEntry({QStringLiteral("multi_window"), QStringLiteral("3")}, other);
+    QCoreApplication::processEvents();
     EXPECT_TRUE(secondary.findChildren<DesktopBaseView*>().isEmpty());
 }

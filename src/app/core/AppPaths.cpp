@@ -10,9 +10,9 @@ QString envOr(const char* name, const QString& fallback)
     return v.isEmpty() ? fallback : QString::fromLocal8Bit(v);
 }
 
-QString productFolderIn(const QString& root)
+QString productFolderIn(const QString& root, const QString& product = AppPaths::kProductFolder)
 {
-    return root + QLatin1Char('/') + AppPaths::kMakerFolder + QLatin1Char('/') + AppPaths::kProductFolder;
+    return root + QLatin1Char('/') + AppPaths::kMakerFolder + QLatin1Char('/') + product;
 }
 } // namespace
 
@@ -40,6 +40,10 @@ QString AppPaths::applicationSupportDir() { return productFolderIn(dataHome()); 
 QString AppPaths::roamingDir() { return productFolderIn(configHome()); }
 QString AppPaths::cacheDir() { return productFolderIn(cacheHome()); }
 QString AppPaths::programDataDir() { return productFolderIn(programDataRoot()); }
+
+QString AppPaths::legacyApplicationSupportDir() { return productFolderIn(dataHome(), kLegacyProductFolder); }
+QString AppPaths::legacyRoamingDir() { return productFolderIn(configHome(), kLegacyProductFolder); }
+QString AppPaths::legacyProgramDataDir() { return productFolderIn(programDataRoot(), kLegacyProductFolder); }
 
 QString AppPaths::programDir()
 {

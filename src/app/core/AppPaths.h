@@ -13,6 +13,8 @@ class AppPaths {
 public:
     static inline const QString kMakerFolder = QStringLiteral("net.quenduvar");
     static inline const QString kProductFolder = QStringLiteral("Quenduvar Password Manager");
+    // The product folder name of older versions; their data is migrated at start.
+    static inline const QString kLegacyProductFolder = QStringLiteral("Atelion");
 
     static QString dataHome();     // XDG data home
     static QString configHome();   // XDG config home
@@ -27,6 +29,10 @@ public:
     static QString cacheDir();
     // <program data>/net.quenduvar/Quenduvar Password Manager
     static QString programDataDir();
+    // The same three roots with the older versions' product folder.
+    static QString legacyApplicationSupportDir();
+    static QString legacyRoamingDir();
+    static QString legacyProgramDataDir();
     // The folder the running program lives in (empty when unknown).
     static QString programDir();
 };

@@ -1,21 +1,40 @@
 #include "main/AppEntry.h"
 
-#include "desktop/DesktopBaseView.h"
-#include "main/WindowRole.h"
+#include "core/LogHelper.h"
+#include "main/Bootstrap.h"
+#include "main/StartupWiring.h"
 
-#include <QVBoxLayout>
-#include <QWidget>
+namespace {
+// One start-up per window; each lives as long as the process. They are never
+// destroyed: their holders must not outlive the application object at exit.
+std::vector<std::unique_ptr<BootstrapContext>>& contexts()
+{
+    static auto* all = new std::vector<std::unique_ptr<BootstrapContext>>();
+    return *all;
+}
+} // namespace
+
+BootstrapContext& currentBootstrapContext()
+{
+    if (contexts().empty()) {
+        contexts().push_back(std::make_unique<BootstrapContext>());
+    }
+    return *contexts().back();
+}
 
 void appEntry(const QStringList& arguments, HostContext& host)
 {
-    if (host.hostWindow == nullptr) {
-        return;
-    }
-    if (windowRoleFromArguments(arguments) != WindowRole::main) {
-        // Secondary windows are set up by their own start-up branch.
-        return;
-    }
-    auto* layout = new QVBoxLayout(host.hostWindow);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(new DesktopBaseView(host.hostWindow));
+    contexts().push_back(std::make_unique<BootstrapContext>());
+    auto& context = *contexts().back();
+    context.arguments = arguments;
+    context.host = host;
+    context.services = defaultStartupServices();
+    // Runs on the event loop; a failing step ends the start-up and is logged.
+    [](BootstrapContext& ctx) -> QCoro::Task<> {
+        try {
+            co_await Bootstrap::run(ctx);
+        } catch (const std::exception& e) {
+            LogHelper::writeInLog(QStringLiteral("Start-up failed: ") + QString::fromUtf8(e.what()));
+        }
+    }(context);
 }

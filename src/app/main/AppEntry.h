@@ -15,3 +15,7 @@ struct HostContext {
 // The module's entry point, called once by the program with the process
 // arguments (without the program name).
 void appEntry(const QStringList& arguments, HostContext& host);
+
+struct BootstrapContext;
+// The start-up state of this process (for the root view and benchmarks).
+BootstrapContext& currentBootstrapContext();

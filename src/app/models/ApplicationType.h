@@ -12,3 +12,21 @@ enum class ApplicationType {
     Help = 7,
     Send = 8,
 };
+
+inline constexpr int kApplicationTypeCount = 9;
+
+// Cloud and server data sources; the other kinds need no data source.
+inline bool isDataSourceKind(ApplicationType type)
+{
+    return type == ApplicationType::Cloud || type == ApplicationType::Ostrel;
+}
+
+// The member at a stored position; false for a position out of range.
+inline bool applicationTypeFromIndex(long long index, ApplicationType& out)
+{
+    if (index < 0 || index >= kApplicationTypeCount) {
+        return false;
+    }
+    out = static_cast<ApplicationType>(index);
+    return true;
+}

@@ -1,0 +1,34 @@
+#include "core/InstallationSettings.h"
+
+#include "core/AppPaths.h"
+#include "core/Json.h"
+#include "core/LogHelper.h"
+
+#include <QFile>
+#include <QRegularExpression>
+
+QString InstallationSettings::filePath() { return AppPaths::programDataDir() + QStringLiteral("/installation.json"); }
+
+std::optional<QString> InstallationSettings::importExportKey()
+{
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly)) {
+        return std::nullopt;
+    }
+    const QByteArray bytes = f.readAll();
+    const Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const auto it = doc.is_object() ? doc.find("importExportKey") : doc.end();
+    if (!doc.is_object() || it == doc.end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    const QString key = QString::fromStdString(it->get<std::string>());
+    static const QRegularExpression kForm(QStringLiteral("^[a-z0-9]{32}$"));
+    if (!kForm.match(key).hasMatch()) {
+        // The value itself is a secret: only its path is logged.
+        LogHelper::writeInLog(QStringLiteral("The import/export key in ") + filePath()
+                                  + QStringLiteral(" is not 32 lowercase letters and digits; it is ignored"),
+                              LogLevel::warning);
+        return std::nullopt;
+    }
+    return key;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/Json.h"
+
+#include <QObject>
+#include <QReadWriteLock>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// The key-value preference store: booleans, integers, doubles, texts and text lists
+// kept as one JSON object in "shared_preferences.json" in the application-support
+// folder. One instance serves the process (instance()); every setter writes the
+// whole file at once (atomically, through a temporary file). Reads are synchronous
+// and thread-safe, so low-level code (the log writer, for instance) may read flags.
+//
+// A file that cannot be parsed yields an empty store (every getter then gives its
+// default); the damaged file is replaced by the next write.
+class PreferenceStore : public QObject {
+    Q_OBJECT
+public:
+    static constexpr const char* kFileName = "shared_preferences.json";
+
+    // The process-wide store. Its file follows the application-support folder, which
+    // is resolved again at every reload().
+    static PreferenceStore& instance();
+    static QString defaultFilePath();
+    // Makes the log writer read "advancedLogging" from the shared store (done when the
+    // shared store is first used).
+    static void installAdvancedLoggingSource();
+
+    // A store on an explicit file (tests, tools).
+    explicit PreferenceStore(QString filePath, QObject* parent = nullptr);
+
+    QString filePath() const;
+
+    // Reads the file again; emits reloaded() and changed() for every key whose value differs.
+    void reload();
+
+    bool contains(const QString& key) const;
+    QStringList keys() const;
+    // The stored value whatever its type.
+    std::optional<Json> value(const QString& key) const;
+
+    // Typed reads: nothing when the key is absent or holds another type (an integer
+    // is accepted as a double).
+    std::optional<bool> getBool(const QString& key) const;
+    std::optional<qint64> getInt(const QString& key) const;
+    std::optional<double> getDouble(const QString& key) const;
+    std::optional<QString> getString(const QString& key) const;
+    std::optional<QStringList> getStringList(const QString& key) const;
+
+    bool getBool(const QString& key, bool fallback) const { return getBool(key).value_or(fallback); }
+    qint64 getInt(const QString& key, qint64 fallback) const { return getInt(key).value_or(fallback); }
+    QString getString(const QString& key, const QString& fallback) const { return getString(key).value_or(fallback); }
+
+    // Writes answer whether the file was saved; the value is kept in memory either way.
+    bool setBool(const QString& key, bool value);
+    bool setInt(const QString& key, qint64 value);
+    bool setDouble(const QString& key, double value);
+    bool setString(const QString& key, const QString& value);
+    bool setStringList(const QString& key, const QStringList& value);
+    // True when the key was present and the file was saved.
+    bool remove(const QString& key);
+    bool clear();
+
+signals:
+    void changed(const QString& key);
+    void reloaded();
+
+private:
+    PreferenceStore(QString filePath, bool followDefault);
+    bool setJson(const QString& key, Json value);
+    bool saveLocked() const;
+    static Json readFile(const QString& path);
+
+    mutable QReadWriteLock m_lock;
+    QString m_filePath;
+    bool m_followDefault = false;
+    Json m_values = Json::object();
+};

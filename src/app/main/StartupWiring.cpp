@@ -1,0 +1,86 @@
+#include "main/StartupWiring.h"
+
+#include "crypto/CryptoUtils.h"
+
+#include "core/InstallationSettings.h"
+#include "core/PolicyManager.h"
+#include "core/WindowsAppDataMigrationHelper.h"
+#include "http/AtelionSecureStorage.h"
+#include "shell/RegistryDataSourceCatalog.h"
+#include "stores/ObjectBoxService.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+std::optional<Policies> policyByName(const QString& name)
+{
+    for (Policies p : PolicyKey::all()) {
+        if (PolicyKey::key(p) == name) {
+            return p;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+StartupServices defaultStartupServices()
+{
+    StartupServices s;
+    s.preferences = &PreferenceStore::instance();
+    s.secureStorage = std::make_shared<AtelionSecureStorage>();
+    s.catalog = std::make_shared<RegistryDataSourceCatalog>();
+    s.openGlobalStore = [] { return ObjectBoxService::openGlobalObjectBoxStore(); };
+    s.openDataSourceStore = [](const QString& id) -> QCoro::Task<> {
+        if (!id.isEmpty()) {
+            co_await ObjectBoxService::openObjectBoxStore(id);
+        }
+    };
+    s.migrateAppDataFolders = [] { return WindowsAppDataMigrationHelper::migrateIfNeeded(); };
+    s.replayMigrationLog = [] { return WindowsAppDataMigrationHelper::replayPendingLogs(); };
+    s.parseConfigurationFile = [] { return ConfigurationParser::parseConfigurationFile(); };
+    s.loadAllPolicies = [] { return PolicyManager::instance().loadAllPolicies(); };
+    s.generatePolicyTemplates = []() -> QCoro::Task<> {
+        co_await PolicyManager::instance().generateWindowsPoliciesFiles();
+    };
+    s.policyFlag = [](const QString& name) {
+        if (name == QLatin1String("forceWindowsHello")) {
+            return PolicyManager::instance().isForceWindowsHelloEffective();
+        }
+        const auto policy = policyByName(name);
+        return policy ? PolicyManager::instance().isSet(*policy) : false;
+    };
+    // There is no Windows Hello here.
+    s.canUseBiometric = []() -> QCoro::Task<bool> { co_return false; };
+    s.generateKey = [](int length) -> QCoro::Task<QByteArray> {
+        QByteArray key;
+        try {
+            key = co_await CryptoUtils::generateKey(length);
+        } catch (const std::exception&) {
+            // Without the crypto library no key is made; the caller logs it.
+            key.clear();
+        }
+        co_return key;
+    };
+    s.importExportKey = InstallationSettings::importExportKey().value_or(QString());
+    s.focusedMonitorSize = []() -> std::optional<QSize> {
+        // Only a real display knows where the cursor is (the offscreen platform hangs on it).
+        QScreen* screen = QGuiApplication::platformName() == QLatin1String("xcb")
+                              ? QGuiApplication::screenAt(QCursor::pos())
+                              : QGuiApplication::primaryScreen();
+        if (screen == nullptr) {
+            return std::nullopt;
+        }
+        // The whole monitor in logical pixels, less room for the task bar.
+        const QSize size = screen->geometry().size();
+        return QSize(size.width(), size.height() - 80);
+    };
+    s.desktopPreferredLanguage = [] { return QStringLiteral("en_US"); };
+    return s;
+}

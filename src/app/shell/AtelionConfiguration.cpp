@@ -1,0 +1,143 @@
+#include "shell/AtelionConfiguration.h"
+
+#include <QUrl>
+
+#include <functional>
+#include <stdexcept>
+
+namespace {
+
+std::optional<QString> textMember(const Json& obj, const char* name)
+{
+    const auto it = obj.find(name);
+    if (it == obj.end() || !it->is_string()) {
+        return std::nullopt;
+    }
+    return QString::fromStdString(it->get<std::string>());
+}
+
+// An entry list as entries (objects); address texts become entries through `fromAddress`.
+std::optional<QList<Json>> readEntryList(const Json& value, const std::function<Json(const QString&)>& fromAddress)
+{
+    if (value.is_array()) {
+        QList<Json> out;
+        for (const Json& item : value) {
+            if (item.is_object()) {
+                out << item;
+            } else if (item.is_string()) {
+                const QString address = QString::fromStdString(item.get<std::string>()).trimmed();
+                if (!address.isEmpty()) {
+                    out << fromAddress(address);
+                }
+            } else {
+                throw std::invalid_argument("An entry of a data-source list is neither an object nor a text");
+            }
+        }
+        return out;
+    }
+    if (value.is_object()) {
+        return QList<Json>{value};
+    }
+    if (value.is_string()) {
+        const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
+        if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char('{'))) {
+            const Json decoded = Json::parse(text.toStdString(), nullptr, false);
+            if (decoded.is_discarded()) {
+                return std::nullopt;
+            }
+            return readEntryList(decoded, fromAddress);
+        }
+        if (text.isEmpty()) {
+            return QList<Json>{};
+        }
+        return QList<Json>{fromAddress(text)};
+    }
+    return std::nullopt;
+}
+
+std::optional<Json> readConfigs(const Json& value)
+{
+    if (value.is_object()) {
+        return value;
+    }
+    if (value.is_string()) {
+        const Json decoded = Json::parse(value.get<std::string>(), nullptr, false);
+        if (decoded.is_object()) {
+            return decoded;
+        }
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool AtelionConfiguration::isEmpty() const
+{
+    return (!clouds || clouds->isEmpty()) && (!ostrel || ostrel->isEmpty()) && (!configs || configs->empty());
+}
+
+QString AtelionConfiguration::deriveName(const QString& address)
+{
+    const QUrl url(address, QUrl::StrictMode);
+    QString host = url.isValid() ? url.host() : QString();
+    for (const char* prefix : {"ostrel.", "server.", "vault.", "www."}) {
+        if (host.startsWith(QLatin1String(prefix))) {
+            host = host.mid(static_cast<qsizetype>(qstrlen(prefix)));
+        }
+    }
+    if (host.isEmpty()) {
+        return {};
+    }
+    host[0] = host[0].toUpper();
+    return host;
+}
+
+AtelionConfiguration AtelionConfiguration::fromJson(const Json& json)
+{
+    AtelionConfiguration out;
+    const Json* clouds = nullptr;
+    if (json.contains("clouds")) {
+        clouds = &json["clouds"];
+    } else if (json.contains("varnexes")) {
+        clouds = &json["varnexes"];
+    }
+    if (clouds != nullptr) {
+        const auto list = readEntryList(*clouds, [](const QString& address) {
+            Json e = Json::object();
+            e["url"] = address.toStdString();
+            e["type"] = "business";
+            e["version"] = "2020";
+            e["name"] = deriveName(address).toStdString();
+            return e;
+        });
+        if (list) {
+            QList<VarnexBusinessConfiguration> entries;
+            for (const Json& e : *list) {
+                entries << VarnexBusinessConfiguration{textMember(e, "url"), textMember(e, "organizationId"),
+                                                       textMember(e, "type"), textMember(e, "version"),
+                                                       textMember(e, "name")};
+            }
+            out.clouds = entries;
+        }
+    }
+    if (json.contains("ostrel")) {
+        const auto list = readEntryList(json["ostrel"], [](const QString& address) {
+            Json e = Json::object();
+            e["serverUrl"] = address.toStdString();
+            e["name"] = deriveName(address).toStdString();
+            return e;
+        });
+        if (list) {
+            QList<OSTRELConfiguration> entries;
+            for (const Json& e : *list) {
+                entries << OSTRELConfiguration{textMember(e, "name"), textMember(e, "serverUrl"),
+                                               textMember(e, "serverVersion")};
+            }
+            out.ostrel = entries;
+        }
+    }
+    if (json.contains("configs")) {
+        out.configs = readConfigs(json["configs"]);
+    }
+    return out;
+}

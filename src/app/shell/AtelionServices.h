@@ -1,0 +1,26 @@
+#pragma once
+
+#include "shell/Container.h"
+
+#include <memory>
+
+// The cloud services group. Each back-end service joins it as a member when its
+// layer is built, created with the path prefix it needs.
+struct BusinessServices {};
+// The server services group.
+struct OstrelServices {};
+// The services that do not depend on the back end.
+struct SharedServices {};
+
+// The services bundle of one window: every part of the program reaches the back-end
+// services through it. isOstrel says which kind of data source is current.
+class AtelionServices {
+public:
+    BusinessServices business;
+    OstrelServices ostrel;
+    SharedServices shared;
+    bool isOstrel = false;
+};
+
+inline const Provider<AtelionServices> atelionServicesProvider{
+    QStringLiteral("atelionServicesProvider"), false, [](Ref&) { return std::make_shared<AtelionServices>(); }};
