@@ -4,6 +4,8 @@
 
 #include "core/InstallationSettings.h"
 #include "core/PolicyManager.h"
+#include "core/PreferenceStore.h"
+#include "core/SettingsChannel.h"
 #include "core/WindowsAppDataMigrationHelper.h"
 #include "http/AtelionSecureStorage.h"
 #include "shell/RegistryDataSourceCatalog.h"
@@ -36,6 +38,20 @@ StartupServices defaultStartupServices()
     // The pre-configuration file registers its data sources in the registry, and the
     // preference service finds cloud data sources there.
     RegistryDataSourceRegistrar::install();
+    // The settings bridge keeps its flags in the one preference store.
+    SettingsChannel::setPreferenceAccess({
+        [](const QString& key) -> QCoro::Task<std::optional<bool>> {
+            PreferenceStore& store = PreferenceStore::instance();
+            store.reload();
+            co_return store.getBool(key);
+        },
+        [](const QString& key, bool value) -> QCoro::Task<> {
+            PreferenceStore& store = PreferenceStore::instance();
+            store.reload();
+            store.setBool(key, value);
+            co_return;
+        },
+    });
     StartupServices s;
     s.preferences = &PreferenceStore::instance();
     s.secureStorage = std::make_shared<AtelionSecureStorage>();
