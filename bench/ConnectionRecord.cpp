@@ -7,8 +7,8 @@ using namespace models;
 
 namespace {
 
-// A typical stored entry: every key written (mostly null), a few dozen values, two
-// sub-records kept as JSON.
+// A typical stored entry: every key written (mostly null), a few dozen values, one
+// sub-record kept as JSON and one typed.
 std::string typicalEntryText()
 {
     Connection c;
@@ -23,7 +23,10 @@ std::string typicalEntryText()
     c.setGroups(TextList{QStringLiteral("a"), QStringLiteral("b")});
     c.setDescription(QStringLiteral("Primary gateway"));
     c.setRdp(Json::parse(R"({"UnknownProperties":null,"AdminMode":true,"KeyboardLayout":"en-US","Zoom":1.25})"));
-    c.setMetaInformation(Json::parse(R"({"UnknownProperties":null,"Keywords":"prod rdp","OS":"Linux"})"));
+    ConnectionMetaInformation meta;
+    meta.setKeywords(QStringLiteral("prod rdp"));
+    meta.setOs(QStringLiteral("Linux"));
+    c.setMetaInformation(meta);
     c.setHasRDP(true);
     c.setHasMetaInformation(true);
     int flags = 0;

@@ -83,7 +83,9 @@ protected:
 
 TEST_F(SecureStorage, ValuesRoundTripAcrossInstancesAndNeverLieInClearOnDisk)
 {
-    const QString secrets[] = {QStringLiteral("correct horse battery staple"), QStringLiteral("p\u00e4ss\u00a0w\u00f6rd"),
+    // Invisible characters are part of a secret and survive.
+    const QString secrets[] = {QStringLiteral("correct horse battery staple"),
+                               QStringLiteral("p\u00e4ss\u00a0w\u00f6rd\u2000\ufeff"),
                                QStringLiteral("{\"accessToken\":\"eyJhbGciOi.payload.sig\"}")};
     for (int i = 0; i < 3; ++i) {
         runTask(storage.write(QStringLiteral("key") + QString::number(i), secrets[i]));

@@ -44,9 +44,9 @@ struct Fixture {
         context.services.preferences = prefs.get();
         context.services.secureStorage = secure;
         context.services.canUseBiometric = [this]() -> QCoro::Task<bool> { co_return biometricUsable; };
-        context.services.generateKey = [this](int n) {
+        context.services.generateKey = [this](int n) -> QCoro::Task<QByteArray> {
             ++keysMade;
-            return QByteArray(n, char(0x41 + keysMade));
+            co_return QByteArray(n, char(0x41 + keysMade));
         };
         context.services.importExportKey = QStringLiteral("abcdefghijklmnopqrstuvwxyz012345");
     }

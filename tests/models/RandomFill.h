@@ -59,6 +59,8 @@ inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& r
         return Json::object({{"b", true}, {"a", Json::array({1, 2})}});
     case FieldKind::RawRecord:
         return Json::object({{"Zed", 1}, {"alpha", "x"}, {"Nested", Json::object({{"n", nullptr}})}});
+    case FieldKind::RawRecordList:
+        return Json::array({nullptr, Json::object({{"Zed", 1}, {"alpha", Json::array({"x", nullptr})}})});
     case FieldKind::Record: {
         auto r = f.recordType().create();
         randomFill(*r, rng, depth - 1);

@@ -26,18 +26,21 @@ public:
     QStringList queries;
     QString refuse; // an address whose registration answers false
 
-    QCoro::Task<QList<QVariantMap>> rawQuery(QString sql) override
+    QCoro::Task<QList<QVariantMap>> ostrelServerUrlRows() override
     {
-        queries << sql;
+        queries << QStringLiteral("servers");
         QList<QVariantMap> rows;
-        if (sql == QStringLiteral("SELECT serverUrl FROM OstrelApplications")) {
-            for (const QString& u : registeredServers) {
-                rows << QVariantMap{{QStringLiteral("serverUrl"), u}};
-            }
-        } else if (sql == QStringLiteral("SELECT url FROM BusinessApplications")) {
-            for (const QString& u : registeredClouds) {
-                rows << QVariantMap{{QStringLiteral("url"), u}};
-            }
+        for (const QString& u : registeredServers) {
+            rows << QVariantMap{{QStringLiteral("serverUrl"), u}};
+        }
+        co_return rows;
+    }
+    QCoro::Task<QList<QVariantMap>> varnexUrlRows() override
+    {
+        queries << QStringLiteral("clouds");
+        QList<QVariantMap> rows;
+        for (const QString& u : registeredClouds) {
+            rows << QVariantMap{{QStringLiteral("url"), u}};
         }
         co_return rows;
     }
@@ -98,14 +101,13 @@ protected:
 
 TEST_F(ConfigurationParserTest, NoFileIsNotFoundAndWritesNothing)
 {
-    EXPECT_EQ(runTask(ConfigurationParser::applyOnce()), ConfigurationLoadResult::notFound);
+    EXPECT_EQ(runTask(ConfigurationParser::parseConfigurationFile()), ConfigurationLoadResult::notFound);
     EXPECT_FALSE(QFileInfo::exists(workingFile()));
-    EXPECT_FALSE(prefs().contains(QStringLiteral("configDone")));
+    EXPECT_FALSE(QFileInfo::exists(PreferenceStore::defaultFilePath()));
     EXPECT_TRUE(registrar->queries.isEmpty());
-    EXPECT_TRUE(readLogFile().contains(QStringLiteral("Pre-configuration not applied - it will be checked again on next launch")));
 }
 
-TEST_F(ConfigurationParserTest, OneServerOneCloudAndAClipboardTimerAreAppliedOnce)
+TEST_F(ConfigurationParserTest, OneServerOneCloudAndAClipboardTimer)
 {
     QStringList events;
     ConfigurationParser::setFeatureEventRecorder([&](const QString& t, const QString& s) { events << t + '/' + s; });
@@ -116,14 +118,13 @@ TEST_F(ConfigurationParserTest, OneServerOneCloudAndAClipboardTimerAreAppliedOnc
         "configs": {"clipboardTimer": 90},
         "version": "1"
     })");
-    EXPECT_EQ(runTask(ConfigurationParser::applyOnce()), ConfigurationLoadResult::applied);
+    EXPECT_EQ(runTask(ConfigurationParser::parseConfigurationFile()), ConfigurationLoadResult::applied);
 
     EXPECT_EQ(registrar->createdServers, QStringList{QStringLiteral("https://ostrel.example.com|Main server")});
     EXPECT_EQ(registrar->createdClouds, QStringList{QStringLiteral("https://acme.quenduvar.example|Quenduvar Cloud")});
     EXPECT_EQ(events, QStringList{QStringLiteral("ConfigurationApplied/ConfigFile")});
 
     PreferenceStore fresh(PreferenceStore::defaultFilePath());
-    EXPECT_EQ(fresh.getBool(QStringLiteral("configDone")), true);
     EXPECT_EQ(fresh.getBool(QStringLiteral("datasourcesCreatedFromDeployConfig")), true);
     EXPECT_EQ(fresh.getInt(QStringLiteral("clipboardTimer")), 0); // 90 s is no choice: 30 s
     EXPECT_EQ(fresh.getString(QStringLiteral("languageCode")), QStringLiteral("en"));
@@ -145,12 +146,14 @@ TEST_F(ConfigurationParserTest, OneServerOneCloudAndAClipboardTimerAreAppliedOnc
     EXPECT_EQ(lock["selectedInactiveTime"], 0);
     EXPECT_FALSE(readLogFile().contains(QStringLiteral("Configuration validation errors:")));
 
-    // A second start does not apply the file again.
+    // Applied again (the start-up only does so until "configDone"), nothing is registered twice.
+    registrar->registeredServers << QStringLiteral("https://ostrel.example.com");
+    registrar->registeredClouds << QStringLiteral("acme.quenduvar.example");
     registrar->createdServers.clear();
-    registrar->queries.clear();
-    EXPECT_EQ(runTask(ConfigurationParser::applyOnce()), std::nullopt);
-    EXPECT_TRUE(registrar->queries.isEmpty());
+    registrar->createdClouds.clear();
+    EXPECT_EQ(runTask(ConfigurationParser::parseConfigurationFile()), ConfigurationLoadResult::applied);
     EXPECT_TRUE(registrar->createdServers.isEmpty());
+    EXPECT_TRUE(registrar->createdClouds.isEmpty());
 }
 
 TEST_F(ConfigurationParserTest, SourcesAreCopiedInOrderOfPrecedence)
@@ -271,6 +274,8 @@ TEST_F(ConfigurationParserTest, EntryListsInEveryAcceptedForm)
         {R"({"ostrel": 5})", {}, ConfigurationLoadResult::applied},
         {R"({"ostrel": ["https://c.example.com", 7]})", {}, ConfigurationLoadResult::failed},
         {R"({"varnexes": ["https://d.example.com"]})", {}, ConfigurationLoadResult::applied},
+        // The whole file may be Base64 of the JSON.
+        {"eyJvc3RyZWwiOiAiaHR0cHM6Ly9lLmV4YW1wbGUuY29tIn0=", {"https://e.example.com|E.example.com"}, ConfigurationLoadResult::applied},
     };
     for (const Case& c : cases) {
         registrar->createdServers.clear();

@@ -28,7 +28,9 @@ QRecursiveMutex& fileMutex()
     return m;
 }
 
-// The plain text of the file: one JSON object of texts.
+// The plain text of the file: one JSON object of texts. Every value is a secret, so
+// it is written and read with the strict encoder: the tolerant helpers drop invisible
+// characters, which would change a stored password.
 std::string encodeMap(const Json& map) { return map.dump(); }
 
 Json decodeText(const QString& text)

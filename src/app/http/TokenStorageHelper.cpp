@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/LogHelper.h"
+#include "core/StringHelper.h"
 #include "http/AtelionSecureStorage.h"
 
 #include <stdexcept>
@@ -20,8 +21,8 @@ void logError(const QString& operation, const QString& subject, const QString& e
                           LogLevel::error);
 }
 
-Json decodeRecord(const QString& text) { return Json::parse(text.toStdString(), nullptr, false); }
-QString encodeRecord(const Json& record) { return QString::fromStdString(record.dump()); }
+Json decodeRecord(const QString& text) { return StringHelper::jsonDecodeSafe(text); }
+QString encodeRecord(const Json& record) { return StringHelper::jsonEncodeSafe(record); }
 
 // The payload of a JWT, without checking its signature.
 Json decodePayload(const QString& token)

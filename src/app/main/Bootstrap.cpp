@@ -283,7 +283,12 @@ QCoro::Task<> Bootstrap::createOstrelKey(BootstrapContext& context)
     if (existing) {
         co_return;
     }
-    const QByteArray key = context.services.generateKey(32);
+    const QByteArray key = co_await context.services.generateKey(32);
+    if (key.size() != 32) {
+        // No key is better than a weak one: the next start tries again.
+        LogHelper::writeInLog(QStringLiteral("Could not generate the local key"));
+        co_return;
+    }
     co_await storage->write(kOstrelKey, QString::fromLatin1(key.toBase64()));
 }
 

@@ -41,7 +41,7 @@ struct StartupServices {
     // Whether biometric unlock is usable on this machine.
     std::function<QCoro::Task<bool>()> canUseBiometric;
     // 32 random bytes.
-    std::function<QByteArray(int)> generateKey;
+    std::function<QCoro::Task<QByteArray>(int)> generateKey;
     // The import/export key setting: 32 lowercase letters and digits, or empty.
     QString importExportKey;
     // The monitor under the cursor, in logical pixels, or none.

@@ -1,15 +1,19 @@
 #include "main/StartupWiring.h"
 
+#include "crypto/CryptoUtils.h"
+
 #include "core/InstallationSettings.h"
 #include "core/PolicyManager.h"
+#include "core/PreferenceStore.h"
+#include "core/SettingsChannel.h"
 #include "core/WindowsAppDataMigrationHelper.h"
 #include "http/AtelionSecureStorage.h"
 #include "shell/RegistryDataSourceCatalog.h"
+#include "shell/RegistryDataSourceRegistrar.h"
 #include "stores/ObjectBoxService.h"
 
 #include <QCursor>
 #include <QGuiApplication>
-#include <QRandomGenerator>
 #include <QScreen>
 
 #include <algorithm>
@@ -31,6 +35,23 @@ std::optional<Policies> policyByName(const QString& name)
 
 StartupServices defaultStartupServices()
 {
+    // The pre-configuration file registers its data sources in the registry, and the
+    // preference service finds cloud data sources there.
+    RegistryDataSourceRegistrar::install();
+    // The settings bridge keeps its flags in the one preference store.
+    SettingsChannel::setPreferenceAccess({
+        [](const QString& key) -> QCoro::Task<std::optional<bool>> {
+            PreferenceStore& store = PreferenceStore::instance();
+            store.reload();
+            co_return store.getBool(key);
+        },
+        [](const QString& key, bool value) -> QCoro::Task<> {
+            PreferenceStore& store = PreferenceStore::instance();
+            store.reload();
+            store.setBool(key, value);
+            co_return;
+        },
+    });
     StartupServices s;
     s.preferences = &PreferenceStore::instance();
     s.secureStorage = std::make_shared<AtelionSecureStorage>();
@@ -57,13 +78,15 @@ StartupServices defaultStartupServices()
     };
     // There is no Windows Hello here.
     s.canUseBiometric = []() -> QCoro::Task<bool> { co_return false; };
-    s.generateKey = [](int length) {
-        QByteArray key(length, '\0');
-        for (int i = 0; i < length; i += 4) {
-            const quint32 word = QRandomGenerator::system()->generate();
-            std::memcpy(key.data() + i, &word, static_cast<size_t>(std::min(4, length - i)));
+    s.generateKey = [](int length) -> QCoro::Task<QByteArray> {
+        QByteArray key;
+        try {
+            key = co_await CryptoUtils::generateKey(length);
+        } catch (const std::exception&) {
+            // Without the crypto library no key is made; the caller logs it.
+            key.clear();
         }
-        return key;
+        co_return key;
     };
     s.importExportKey = InstallationSettings::importExportKey().value_or(QString());
     s.focusedMonitorSize = []() -> std::optional<QSize> {

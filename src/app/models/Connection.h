@@ -1,6 +1,28 @@
 #pragma once
 
 #include "models/BaseConnection.h"
+#include "models/connection/AddOnConnection.h"
+#include "models/connection/AgentConnection.h"
+#include "models/connection/AlternateConnection.h"
+#include "models/connection/ConnectionEvents.h"
+#include "models/connection/ConnectionMetaInformation.h"
+#include "models/connection/ConnectionOTP.h"
+#include "models/connection/CustomImageConnection.h"
+#include "models/connection/CustomerConnection.h"
+#include "models/connection/GroupConnection.h"
+#include "models/connection/HostConnection.h"
+#include "models/connection/HostListConnection.h"
+#include "models/connection/InternalConnection.h"
+#include "models/connection/OTPInfo.h"
+#include "models/connection/PlayListConnection.h"
+#include "models/connection/RecordingConnection.h"
+#include "models/connection/RootConnection.h"
+#include "models/connection/RunAsConnection.h"
+#include "models/connection/SecurityConnection.h"
+#include "models/connection/ShortcutConnection.h"
+#include "models/connection/SmartFolderConnection.h"
+#include "models/connection/TemplateConnection.h"
+#include "models/connection/VarnexConnection.h"
 #include "models/enums/AlternateHostMode.h"
 #include "models/enums/ApplicationIntegrationMode.h"
 #include "models/enums/AuthentificationLevel.h"
@@ -365,7 +387,7 @@ namespace models {
     X(hostFull,                                        setHostFull,                                        "HostFull",                                        Text,       _,                             Search) \
     X(hostHasPromptForCredentials,                     setHostHasPromptForCredentials,                     "HostHasPromptForCredentials",                     Bool,       _,                             0) \
     X(hostNetworkInterfaceMac,                         setHostNetworkInterfaceMac,                         "HostNetworkInterfaceMac",                         Text,       _,                             Search) \
-    X(hostOTP,                                         setHostOTP,                                         "HostOTP",                                         RawRecord,  _,                             0) \
+    X(hostOTP,                                         setHostOTP,                                         "HostOTP",                                         Record,     OTPInfo,                       0) \
     X(hostPassword,                                    setHostPassword,                                    "HostPassword",                                    Text,       _,                             Search | Secret) \
     X(hostPort,                                        setHostPort,                                        "HostPort",                                        Int,        _,                             Search) \
     X(hostSourceMode,                                  setHostSourceMode,                                  "HostSourceMode",                                  Enum,       HostSourceMode,                0) \
@@ -477,12 +499,12 @@ namespace models {
     X(vpnSafePassword,                                 setVpnSafePassword,                                 "VPNSafePassword",                                 Text,       _,                             Search | Secret) \
     X(vpnUserName,                                     setVpnUserName,                                     "VPNUserName",                                     Text,       _,                             Search) \
     /* Sub-record slots (kept as JSON until their record types exist) */ \
-    X(internal,                                        setInternal,                                        "Internal",                                        RawRecord,  _,                             0) \
+    X(internal,                                        setInternal,                                        "Internal",                                        Record,     InternalConnection,            0) \
     X(activeDirectoryConsole,                          setActiveDirectoryConsole,                          "ActiveDirectoryConsole",                          RawRecord,  _,                             0) \
-    X(addOn,                                           setAddOn,                                           "AddOn",                                           RawRecord,  _,                             0) \
-    X(agent,                                           setAgent,                                           "Agent",                                           RawRecord,  _,                             0) \
+    X(addOn,                                           setAddOn,                                           "AddOn",                                           Record,     AddOnConnection,               0) \
+    X(agent,                                           setAgent,                                           "Agent",                                           Record,     AgentConnection,               0) \
     X(ai,                                              setAi,                                              "AI",                                              RawRecord,  _,                             0) \
-    X(alternate,                                       setAlternate,                                       "Alternate",                                       RawRecord,  _,                             0) \
+    X(alternate,                                       setAlternate,                                       "Alternate",                                       Record,     AlternateConnection,           0) \
     X(appleRemoteManagement,                           setAppleRemoteManagement,                           "AppleRemoteManagement",                           RawRecord,  _,                             0) \
     X(autofill,                                        setAutofill,                                        "Autofill",                                        RawRecord,  _,                             0) \
     X(aws,                                             setAws,                                             "Aws",                                             RawRecord,  _,                             0) \
@@ -496,8 +518,8 @@ namespace models {
     X(cmd,                                             setCmd,                                             "Cmd",                                             RawRecord,  _,                             0) \
     X(controlR,                                        setControlR,                                        "ControlR",                                        RawRecord,  _,                             0) \
     X(credentials,                                     setCredentials,                                     "Credentials",                                     RawRecord,  _,                             0) \
-    X(customer,                                        setCustomer,                                        "Customer",                                        RawRecord,  _,                             0) \
-    X(customImage,                                     setCustomImage,                                     "CustomImage",                                     RawRecord,  _,                             0) \
+    X(customer,                                        setCustomer,                                        "Customer",                                        Record,     CustomerConnection,            0) \
+    X(customImage,                                     setCustomImage,                                     "CustomImage",                                     Record,     CustomImageConnection,         0) \
     X(cyberArkAccount,                                 setCyberArkAccount,                                 "CyberArkAccount",                                 RawRecord,  _,                             0) \
     X(cyberArkDashboard,                               setCyberArkDashboard,                               "CyberArkDashboard",                               RawRecord,  _,                             0) \
     X(cyberArkPrivilegeCloud,                          setCyberArkPrivilegeCloud,                          "CyberArkPrivilegeCloud",                          RawRecord,  _,                             0) \
@@ -517,16 +539,16 @@ namespace models {
     X(dropBox,                                         setDropBox,                                         "DropBox",                                         RawRecord,  _,                             0) \
     X(ostrelPamDashboard,                              setOstrelPamDashboard,                              "OstrelPamDashboard",                              RawRecord,  _,                             0) \
     X(entraIDConsole,                                  setEntraIDConsole,                                  "EntraIDConsole",                                  RawRecord,  _,                             0) \
-    X(events,                                          setEvents,                                          "Events",                                          RawRecord,  _,                             0) \
+    X(events,                                          setEvents,                                          "Events",                                          Record,     ConnectionEvents,              0) \
     X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    RawRecord,  _,                             0) \
     X(ftp,                                             setFtp,                                             "Ftp",                                             RawRecord,  _,                             0) \
     X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       RawRecord,  _,                             0) \
     X(googleWorkspace,                                 setGoogleWorkspace,                                 "GoogleWorkspace",                                 RawRecord,  _,                             0) \
-    X(groupDetails,                                    setGroupDetails,                                    "GroupDetails",                                    RawRecord,  _,                             0) \
-    X(hostDetails,                                     setHostDetails,                                     "HostDetails",                                     RawRecord,  _,                             0) \
-    X(hostListDetails,                                 setHostListDetails,                                 "HostListDetails",                                 RawRecord,  _,                             0) \
+    X(groupDetails,                                    setGroupDetails,                                    "GroupDetails",                                    Record,     GroupConnection,               0) \
+    X(hostDetails,                                     setHostDetails,                                     "HostDetails",                                     Record,     HostConnection,                0) \
+    X(hostListDetails,                                 setHostListDetails,                                 "HostListDetails",                                 Record,     HostListConnection,            0) \
     X(hpIntegratedLightsOut,                           setHpIntegratedLightsOut,                           "HPIntegratedLightsOut",                           RawRecord,  _,                             0) \
-    X(varnex,                                          setVarnex,                                          "Varnex",                                          RawRecord,  _,                             0) \
+    X(varnex,                                          setVarnex,                                          "Varnex",                                          Record,     VarnexConnection,              0) \
     X(hyperV,                                          setHyperV,                                          "HyperV",                                          RawRecord,  _,                             0) \
     X(iDrac,                                           setIDrac,                                           "IDrac",                                           RawRecord,  _,                             0) \
     X(ilo,                                             setIlo,                                             "ILO",                                             RawRecord,  _,                             0) \
@@ -537,13 +559,13 @@ namespace models {
     X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     RawRecord,  _,                             0) \
     X(jumpDesktop,                                     setJumpDesktop,                                     "JumpDesktop",                                     RawRecord,  _,                             0) \
     X(logMeIn,                                         setLogMeIn,                                         "LogMeIn",                                         RawRecord,  _,                             0) \
-    X(metaInformation,                                 setMetaInformation,                                 "MetaInformation",                                 RawRecord,  _,                             0) \
+    X(metaInformation,                                 setMetaInformation,                                 "MetaInformation",                                 Record,     ConnectionMetaInformation,     0) \
     X(msSQLServerConsole,                              setMsSQLServerConsole,                              "MsSQLServerConsole",                              RawRecord,  _,                             0) \
-    X(otp,                                             setOtp,                                             "OTP",                                             RawRecord,  _,                             0) \
+    X(otp,                                             setOtp,                                             "OTP",                                             Record,     ConnectionOTP,                 0) \
     X(pam,                                             setPam,                                             "PAM",                                             RawRecord,  _,                             0) \
     X(pamProvider,                                     setPamProvider,                                     "PAMProvider",                                     RawRecord,  _,                             0) \
     X(pamScriptConfiguration,                          setPamScriptConfiguration,                          "PAMScriptConfiguration",                          RawRecord,  _,                             0) \
-    X(playList,                                        setPlayList,                                        "PlayList",                                        RawRecord,  _,                             0) \
+    X(playList,                                        setPlayList,                                        "PlayList",                                        Record,     PlayListConnection,            0) \
     X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      RawRecord,  _,                             0) \
     X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             RawRecord,  _,                             0) \
     X(proxmox,                                         setProxmox,                                         "Proxmox",                                         RawRecord,  _,                             0) \
@@ -553,19 +575,19 @@ namespace models {
     X(radmin,                                          setRadmin,                                          "Radmin",                                          RawRecord,  _,                             0) \
     X(rdGateway,                                       setRdGateway,                                       "RDGateway",                                       RawRecord,  _,                             0) \
     X(rdp,                                             setRdp,                                             "RDP",                                             RawRecord,  _,                             0) \
-    X(recording,                                       setRecording,                                       "Recording",                                       RawRecord,  _,                             0) \
+    X(recording,                                       setRecording,                                       "Recording",                                       Record,     RecordingConnection,           0) \
     X(reportTool,                                      setReportTool,                                      "ReportTool",                                      RawRecord,  _,                             0) \
-    X(root,                                            setRoot,                                            "Root",                                            RawRecord,  _,                             0) \
-    X(runAsConnection,                                 setRunAsConnection,                                 "RunAsConnection",                                 RawRecord,  _,                             0) \
+    X(root,                                            setRoot,                                            "Root",                                            Record,     RootConnection,                0) \
+    X(runAsConnection,                                 setRunAsConnection,                                 "RunAsConnection",                                 Record,     RunAsConnection,               0) \
     X(s3,                                              setS3,                                              "S3",                                              RawRecord,  _,                             0) \
     X(salesforcesCloud,                                setSalesforcesCloud,                                "SalesforcesCloud",                                RawRecord,  _,                             0) \
     X(scp,                                             setScp,                                             "Scp",                                             RawRecord,  _,                             0) \
     X(script,                                          setScript,                                          "Script",                                          RawRecord,  _,                             0) \
     X(scriptDashboard,                                 setScriptDashboard,                                 "ScriptDashboard",                                 RawRecord,  _,                             0) \
-    X(security,                                        setSecurity,                                        "Security",                                        RawRecord,  _,                             0) \
-    X(shortcut,                                        setShortcut,                                        "Shortcut",                                        RawRecord,  _,                             0) \
+    X(security,                                        setSecurity,                                        "Security",                                        Record,     SecurityConnection,            0) \
+    X(shortcut,                                        setShortcut,                                        "Shortcut",                                        Record,     ShortcutConnection,            0) \
     X(skyDrive,                                        setSkyDrive,                                        "SkyDrive",                                        RawRecord,  _,                             0) \
-    X(smartFolder,                                     setSmartFolder,                                     "SmartFolder",                                     RawRecord,  _,                             0) \
+    X(smartFolder,                                     setSmartFolder,                                     "SmartFolder",                                     Record,     SmartFolderConnection,         0) \
     X(smb,                                             setSmb,                                             "SMB",                                             RawRecord,  _,                             0) \
     X(snmpReport,                                      setSnmpReport,                                      "SNMPReport",                                      RawRecord,  _,                             0) \
     X(spice,                                           setSpice,                                           "Spice",                                           RawRecord,  _,                             0) \
@@ -575,7 +597,7 @@ namespace models {
     X(sync,                                            setSync,                                            "Sync",                                            RawRecord,  _,                             0) \
     X(teamViewer,                                      setTeamViewer,                                      "TeamViewer",                                      RawRecord,  _,                             0) \
     X(teamViewerConsole,                               setTeamViewerConsole,                               "TeamViewerConsole",                               RawRecord,  _,                             0) \
-    X(template_,                                       setTemplate,                                        "Template",                                        RawRecord,  _,                             0) \
+    X(template_,                                       setTemplate,                                        "Template",                                        Record,     TemplateConnection,            0) \
     X(terminal,                                        setTerminal,                                        "Terminal",                                        RawRecord,  _,                             0) \
     X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 RawRecord,  _,                             0) \
     X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     RawRecord,  _,                             0) \

@@ -1,5 +1,7 @@
 #include "models/Record.h"
 
+#include "models/ModelHelper.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -148,6 +150,17 @@ public:
             if (!v.is_object())
                 typeError(key, v, "an object");
             return v;
+        case FieldKind::RawRecordList: {
+            if (!v.is_array())
+                typeError(key, v, "an array or null");
+            size_t i = 0;
+            for (const auto& e : v) {
+                if (!e.is_null() && !e.is_object())
+                    typeError(key + "[" + std::to_string(i) + "]", e, "an object");
+                ++i;
+            }
+            return v;
+        }
         case FieldKind::Record: {
             if (!v.is_object())
                 typeError(key, v, "an object");
@@ -244,6 +257,7 @@ Json writeValue(const FieldDef& f, const FieldValue& value)
     case FieldKind::RawList:
     case FieldKind::Any:
     case FieldKind::RawRecord:
+    case FieldKind::RawRecordList:
         return std::get<Json>(value);
     case FieldKind::Record:
         return std::get<RecordBox>(value)->toJson();
@@ -282,6 +296,13 @@ bool fits(const FieldDef& f, const FieldValue& value)
         return std::holds_alternative<Json>(value);
     case FieldKind::RawRecord:
         return std::holds_alternative<Json>(value) && std::get<Json>(value).is_object();
+    case FieldKind::RawRecordList:
+        if (!std::holds_alternative<Json>(value) || !std::get<Json>(value).is_array())
+            return false;
+        for (const auto& e : std::get<Json>(value))
+            if (!e.is_null() && !e.is_object())
+                return false;
+        return true;
     case FieldKind::Record:
         return std::holds_alternative<RecordBox>(value) && std::get<RecordBox>(value)
             && std::get<RecordBox>(value)->recordType().isA(f.recordType());
@@ -469,6 +490,11 @@ bool Record::searchFields(const PropertyMatcher& matches) const
             return true;
     }
     return false;
+}
+
+bool Record::searchInProperties(const QString& search) const
+{
+    return ModelHelper::searchInProperties(*this, search);
 }
 
 // ---------------------------------------------------------------- typed access

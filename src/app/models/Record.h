@@ -104,6 +104,10 @@ public:
     // The property search: true at the first field of the search order whose value
     // the matcher accepts. Unset fields are skipped.
     bool searchFields(const PropertyMatcher& matches) const;
+    // The free-text search of the record's properties (ModelHelper::searchInProperties):
+    // lower-cased containment, then with the property's diacritics removed; secrets
+    // are never compared.
+    bool searchInProperties(const QString& search) const;
 
 protected:
     explicit Record(const RecordType& type) : type_(&type) {}

@@ -35,7 +35,7 @@ Row: X(member, setter, "JSONKey", Kind, ElementType, Flags)
   member, setter  the accessor names: `std::optional<QString> host() const`, `setHost(...)`
   "JSONKey"       the key, exactly as written; rows are in write order
   Kind            a FieldKind: Text Bool Int Real DateTime Enum TextList RawList Any
-                  Record RecordList RawRecord
+                  Record RecordList RawRecord RawRecordList
   ElementType     the C++ enumeration (Enum) or record class (Record, RecordList); `_` otherwise
   Flags           0 or FieldFlag names joined by | (Search, Resolve, Secret, OmitIfNull,
                   NoRead, NoWrite)
@@ -49,7 +49,7 @@ base key redeclares it (see RecordType).
 Accessors by kind:
   Text / Bool / Int / Real / DateTime / Enum / TextList:
       std::optional<T> member() const;  void setter(std::optional<T>);
-  RawList / Any / RawRecord:  Json member() const (null when unset);  void setter(Json);
+  RawList / Any / RawRecord / RawRecordList:  Json member() const (null when unset);  void setter(Json);
   Record:      const T* member() const;  T* member();  void setter(std::optional<T>);
   RecordList:  const RecordList* member() const;  RecordList* member();
                void setter(std::optional<RecordList>);
@@ -109,6 +109,7 @@ may be unreadable and keeps the raw JSON with the error.
 #define QV_ACC_RawList(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
 #define QV_ACC_Any(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
 #define QV_ACC_RawRecord(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
+#define QV_ACC_RawRecordList(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
 #define QV_ACC_Record(member, setter, elem)                                                                        \
     const elem* member() const { return static_cast<const elem*>(getRecord(f_##member)); }                         \
     elem* member() { return static_cast<elem*>(getRecord(f_##member)); }                                           \
@@ -148,6 +149,7 @@ public:
 #define QV_ELEM_RawList(elem) nullptr, nullptr
 #define QV_ELEM_Any(elem) nullptr, nullptr
 #define QV_ELEM_RawRecord(elem) nullptr, nullptr
+#define QV_ELEM_RawRecordList(elem) nullptr, nullptr
 #define QV_ELEM_Enum(elem) &::models::enumTypeOf<elem>, nullptr
 #define QV_ELEM_Record(elem) nullptr, &elem::staticType
 #define QV_ELEM_RecordList(elem) nullptr, &elem::staticType

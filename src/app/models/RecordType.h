@@ -30,6 +30,7 @@ enum class FieldKind : quint8 {
     Record,     // object read by the field's record type (or a derived one); RecordBox
     RecordList, // array of objects and nulls, each read by the field's record type; RecordList
     RawRecord,  // object whose record type is not modelled: kept and written back unchanged; Json
+    RawRecordList, // array of objects and nulls whose record type is not modelled: kept unchanged; Json
 };
 
 // Per-field attributes. They stand where a record departs from the uniform rules.

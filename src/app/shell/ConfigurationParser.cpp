@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/LogHelper.h"
 #include "core/PreferenceStore.h"
+#include "core/StringHelper.h"
 #include "core/WindowsAppDataPaths.h"
 #include "http/AtelionSecureStorage.h"
 #include "shell/ConfigurationKeyMapping.h"
@@ -40,15 +41,13 @@ DataSourceRegistrar& registrar()
     return *neighbours().registrar;
 }
 
-const QString kOstrelQuery = QStringLiteral("SELECT serverUrl FROM OstrelApplications");
-const QString kVarnexQuery = QStringLiteral("SELECT url FROM BusinessApplications");
 const QString kWarningSign = QStringLiteral("\u26A0\uFE0F ");
 
 QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 QString fromStd(const std::string& s) { return QString::fromStdString(s); }
 
-Json decodeText(const QString& text) { return Json::parse(text.toStdString(), nullptr, false); }
+Json decodeText(const QString& text) { return StringHelper::jsonDecodeSafe(text); }
 
 QString readTextFile(const QString& path)
 {
@@ -321,7 +320,7 @@ bool copySystemConfigIfExists(const QString& workingFile)
         decoded["preventStartup"] = false;
         decoded["configSource"] = sourceKind.toStdString();
         decoded["userConfigCreated"] = Clock::instance().nowLocal().toString(Qt::ISODateWithMs).toStdString();
-        text = fromStd(decoded.dump());
+        text = StringHelper::jsonEncodeSafe(decoded);
     }
     writeTextFile(workingFile, text);
     return true;
@@ -475,12 +474,12 @@ QSet<QString> ConfigurationParser::normalizeUrlsFromRows(const QList<QVariantMap
 
 QCoro::Task<QSet<QString>> ConfigurationParser::getExistingOstrelServerUrls()
 {
-    co_return normalizeUrlsFromRows(co_await registrar().rawQuery(kOstrelQuery), QStringLiteral("serverUrl"));
+    co_return normalizeUrlsFromRows(co_await registrar().ostrelServerUrlRows(), QStringLiteral("serverUrl"));
 }
 
 QCoro::Task<QSet<QString>> ConfigurationParser::getExistingVarnexUrls()
 {
-    co_return normalizeUrlsFromRows(co_await registrar().rawQuery(kVarnexQuery), QStringLiteral("url"));
+    co_return normalizeUrlsFromRows(co_await registrar().varnexUrlRows(), QStringLiteral("url"));
 }
 
 QCoro::Task<bool> ConfigurationParser::configureOstrel(QString serverUrl, QString name)
@@ -651,21 +650,4 @@ QCoro::Task<ConfigurationLoadResult> ConfigurationParser::parseConfigurationFile
         neighbours().featureEvent(QStringLiteral("ConfigurationApplied"), QStringLiteral("ConfigFile"));
     }
     co_return ConfigurationLoadResult::applied;
-}
-
-QCoro::Task<std::optional<ConfigurationLoadResult>> ConfigurationParser::applyOnce()
-{
-    PreferenceStore& prefs = PreferenceStore::instance();
-    prefs.reload();
-    if (prefs.getBool(kConfigDoneKey, false)) {
-        co_return std::nullopt;
-    }
-    const ConfigurationLoadResult result = co_await parseConfigurationFile();
-    if (result == ConfigurationLoadResult::applied) {
-        prefs.setBool(kConfigDoneKey, true);
-    } else {
-        LogHelper::writeInLog(QStringLiteral("Pre-configuration not applied - it will be checked again on next launch"),
-                              LogLevel::info);
-    }
-    co_return result;
 }

@@ -23,11 +23,6 @@ public:
     static inline const QString kConfigFileName = QStringLiteral("Config.cfg");
     static inline const QString kDefaultConfigFileName = QStringLiteral("DefaultConfig.cfg");
     static inline const QString kReadyMarkerFileName = QStringLiteral("config.ready");
-    static inline const QString kConfigDoneKey = QStringLiteral("configDone");
-
-    // Applies the file once per installation: only while "configDone" is not true,
-    // and sets it when the file was applied. Nothing when it was already applied.
-    static QCoro::Task<std::optional<ConfigurationLoadResult>> applyOnce();
 
     static QCoro::Task<ConfigurationLoadResult> parseConfigurationFile();
     // Writes the settings of a "configs" map; never fails to its caller.

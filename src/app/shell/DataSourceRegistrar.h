@@ -14,9 +14,10 @@ class DataSourceRegistrar {
 public:
     virtual ~DataSourceRegistrar() = default;
 
-    // Rows of a fixed read-only query on the registry database, each row a map from
-    // column name to value.
-    virtual QCoro::Task<QList<QVariantMap>> rawQuery(QString sql) = 0;
+    // The registered servers as rows holding their "serverUrl" column.
+    virtual QCoro::Task<QList<QVariantMap>> ostrelServerUrlRows() = 0;
+    // The registered cloud data sources as rows holding their "url" column.
+    virtual QCoro::Task<QList<QVariantMap>> varnexUrlRows() = 0;
     // Registers a server that still has to be signed in to. False when it could not
     // be registered; a thrown error is a registry failure.
     virtual QCoro::Task<bool> createPendingOstrelApplication(QString serverUrl, QString name) = 0;

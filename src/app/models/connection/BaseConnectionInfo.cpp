@@ -1,0 +1,7 @@
+#include "models/connection/BaseConnectionInfo.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(BaseConnectionInfo, QV_FIELDS_BaseConnectionInfo)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/ConnectionOTP.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(ConnectionOTP, QV_FIELDS_ConnectionOTP)
+
+} // namespace models

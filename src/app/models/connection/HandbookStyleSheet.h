@@ -1,0 +1,18 @@
+#pragma once
+
+#include "models/RecordMacros.h"
+
+namespace models {
+
+// One documentation style sheet of a vault.
+#define QV_FIELDS_HandbookStyleSheet(X) \
+    X(data,              setData,              "Data",              Text,    _, 0) \
+    X(id,                setId,                "ID",                Text,    _, 0) \
+    X(name,              setName,              "Name",              Text,    _, 0) \
+    X(unknownProperties, setUnknownProperties, "UnknownProperties", RawList, _, 0)
+
+class HandbookStyleSheet : public Record {
+    QV_RECORD(HandbookStyleSheet, Record, QV_FIELDS_HandbookStyleSheet)
+};
+
+} // namespace models

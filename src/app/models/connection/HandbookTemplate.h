@@ -1,0 +1,21 @@
+#pragma once
+
+#include "models/RecordMacros.h"
+#include "models/enums/DocumentationType.h"
+
+namespace models {
+
+// One documentation template of a vault.
+#define QV_FIELDS_HandbookTemplate(X) \
+    X(data,              setData,              "Data",              Text,    _,                 0) \
+    X(documentationType, setDocumentationType, "DocumentationType", Enum,    DocumentationType, 0) \
+    X(id,                setId,                "ID",                Text,    _,                 0) \
+    X(name,              setName,              "Name",              Text,    _,                 0) \
+    X(sortPriority,      setSortPriority,      "SortPriority",      Int,     _,                 0) \
+    X(unknownProperties, setUnknownProperties, "UnknownProperties", RawList, _,                 0)
+
+class HandbookTemplate : public Record {
+    QV_RECORD(HandbookTemplate, Record, QV_FIELDS_HandbookTemplate)
+};
+
+} // namespace models

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "models/BaseConnection.h"
+#include "models/enums/PasswordListSortPriority.h"
+
+namespace models {
+
+// A list of hosts kept as password-list items. Held under "HostListDetails".
+#define QV_FIELDS_HostListConnection(X) \
+    X(hostList,             setHostList,             "HostList",             RawRecordList, _,                        0) \
+    X(hostListItemId,       setHostListItemId,       "HostListItemId",       Text,          _,                        0) \
+    X(hostListSortPriority, setHostListSortPriority, "HostListSortPriority", Enum,          PasswordListSortPriority, 0)
+
+class HostListConnection : public BaseConnection {
+    QV_RECORD(HostListConnection, BaseConnection, QV_FIELDS_HostListConnection)
+};
+
+} // namespace models

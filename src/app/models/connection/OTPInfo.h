@@ -1,0 +1,27 @@
+#pragma once
+
+#include "models/RecordMacros.h"
+#include "models/enums/OTPCodeSize.h"
+#include "models/enums/OTPHashAlgorithm.h"
+
+namespace models {
+
+// The short one-time-password settings ("HostOTP", and "otpInfo" of server search
+// results). No "UnknownProperties".
+#define QV_FIELDS_OTPInfo(X) \
+    X(code,                  setCode,                  "Code",                  Text,          _,                Secret) \
+    X(codeSize,              setCodeSize,              "CodeSize",              Enum,          OTPCodeSize,      0) \
+    X(hashAlgorithm,         setHashAlgorithm,         "HashAlgorithm",         Enum,          OTPHashAlgorithm, 0) \
+    X(isServerManaged,       setIsServerManaged,       "IsServerManaged",       Bool,          _,                0) \
+    X(key,                   setKey,                   "Key",                   Text,          _,                Secret) \
+    X(needsPrompt,           setNeedsPrompt,           "NeedsPrompt",           Bool,          _,                0) \
+    X(qrCodeAccountName,     setQrCodeAccountName,     "QRCodeAccountName",     Text,          _,                0) \
+    X(qrCodeApplicationName, setQrCodeApplicationName, "QRCodeApplicationName", Text,          _,                0) \
+    X(recoveryCodes,         setRecoveryCodes,         "RecoveryCodes",         RawRecordList, _,                0) \
+    X(timeStep,              setTimeStep,              "TimeStep",              Int,           _,                0)
+
+class OTPInfo : public Record {
+    QV_RECORD(OTPInfo, Record, QV_FIELDS_OTPInfo)
+};
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/RecordingConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(RecordingConnection, QV_FIELDS_RecordingConnection)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/SecurityConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(SecurityConnection, QV_FIELDS_SecurityConnection)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/TemplateConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(TemplateConnection, QV_FIELDS_TemplateConnection)
+
+} // namespace models

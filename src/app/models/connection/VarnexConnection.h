@@ -1,0 +1,24 @@
+#pragma once
+
+#include "models/BaseConnection.h"
+
+namespace models {
+
+// The cloud vault service's data of an entry: permissions and entry keys. Held under
+// "Varnex". The two permission records keep their JSON until their types exist.
+#define QV_FIELDS_VarnexConnection(X) \
+    X(aggregatedUserPermissions, setAggregatedUserPermissions, "AggregatedUserPermissions", RawRecord, _, 0) \
+    X(encryptedPasswordKey,      setEncryptedPasswordKey,      "EncryptedPasswordKey",      Text,      _, Secret) \
+    X(encryptedSensitiveKey,     setEncryptedSensitiveKey,     "EncryptedSensitiveKey",     Text,      _, Secret) \
+    X(hasPasswordChanged,        setHasPasswordChanged,        "HasPasswordChanged",        Bool,      _, 0) \
+    X(varnexEntryPermissions,    setVarnexEntryPermissions,    "VarnexEntryPermissions",    RawRecord, _, 0) \
+    X(isEmpty,                   setIsEmpty,                   "IsEmpty",                   Bool,      _, 0) \
+    X(passwordKey,               setPasswordKey,               "PasswordKey",               Any,       _, 0) \
+    X(sensitiveKey,              setSensitiveKey,              "SensitiveKey",              Any,       _, 0) \
+    X(version,                   setVersion,                   "Version",                   Int,       _, 0)
+
+class VarnexConnection : public BaseConnection {
+    QV_RECORD(VarnexConnection, BaseConnection, QV_FIELDS_VarnexConnection)
+};
+
+} // namespace models
