@@ -236,3 +236,23 @@ TEST_F(InterceptorsTest, ErrorHandlerNeverChangesTheOutcome)
 }
 
 } // namespace
+
+#include "http/CloudApiService.h"
+
+namespace {
+
+TEST_F(InterceptorsTest, CloudApiServiceRaisesTheAccountReauthErrorItself)
+{
+    CloudApiService service(AccountInfo{"acc", "someone@example.test", 0}, ports.tokens, nullptr);
+    auto withoutTokens = runTask(capture(service.get(server.baseUrl() + "/")));
+    ASSERT_TRUE(withoutTokens.error);
+    EXPECT_THROW(std::rethrow_exception(withoutTokens.error), QuenduvarAccountReauthRequiredException);
+
+    ports.tokens->records.insert("quenduvar_account.acc", server.signIn());
+    auto ok = runTask(capture(service.get(server.baseUrl() + "/")));
+    ASSERT_TRUE(ok.value);
+    EXPECT_EQ(ok.value->status, 200);
+    EXPECT_EQ(server.journal().last().header("varnex-platform"), QString("10"));
+}
+
+} // namespace
