@@ -63,6 +63,7 @@ TEST_F(InterceptorsTest, AuthInterceptorHeadersPerClientKind)
     JournalEntry first = sendGet(client, {{"User-Agent", "other"}});
     EXPECT_EQ(first.header("varnex-platform"), QString("10"));
     EXPECT_EQ(first.header("varnex-platform-version"), AuthInterceptor::applicationVersion());
+    EXPECT_TRUE(AuthInterceptor::applicationVersion().contains(QStringLiteral(" build ")));
     EXPECT_EQ(first.header("User-Agent"), "Atelion desktop/" + AuthInterceptor::applicationVersion());
     EXPECT_FALSE(first.header("varnex-hash"));
     hash = "h4sh";

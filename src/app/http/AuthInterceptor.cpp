@@ -1,5 +1,6 @@
 #include "http/AuthInterceptor.h"
 
+#include "core/AppUtils.h"
 #include "core/Clock.h"
 
 namespace {
@@ -15,7 +16,8 @@ AuthInterceptor::AuthInterceptor(QString tokenKey, std::shared_ptr<TokenRecordSt
 
 QString AuthInterceptor::applicationVersion()
 {
-    return QStringLiteral(QUENDUVAR_VERSION);
+    // The full version text, as the log file and telemetry show it.
+    return AppUtils::applicationVersionNow();
 }
 
 void AuthInterceptor::invalidateAccessToken()
