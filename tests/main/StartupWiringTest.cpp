@@ -2,6 +2,7 @@
 
 #include "core/PreferenceStore.h"
 #include "core/SettingsChannel.h"
+#include "http/HttpPorts.h"
 #include "support/Async.h"
 #include "support/TempHome.h"
 
@@ -22,4 +23,26 @@ TEST(StartupWiring, SettingsBridgeKeepsItsFlagsInThePreferenceStore)
     EXPECT_THROW(runTask(SettingsChannel::disableScreenshots()), MethodChannelError);
     PreferenceStore::instance().reload();
     EXPECT_EQ(PreferenceStore::instance().getBool(SettingsChannel::kScreenshotsDisabled), std::optional<bool>(false));
+}
+
+// Trusted certificates live in the preference store: after start-up has loaded the
+// trust store, what it remembers survives a fresh read of the file.
+TEST(StartupWiring, CertificateTrustKeepsItsRecordsInThePreferenceStore)
+{
+    TempHome home;
+    PreferenceStore::instance().reload();
+    StartupServices services = defaultStartupServices();
+    ASSERT_TRUE(services.initCertificateTrustStore);
+    runTask(services.initCertificateTrustStore());
+    TrustPreferences* prefs = HttpPorts::trustPreferences();
+    ASSERT_NE(prefs, nullptr);
+
+    runTask(prefs->setString(QStringLiteral("trusted-cert-probe"), QStringLiteral("value")));
+    PreferenceStore::instance().reload();
+    EXPECT_EQ(prefs->getString(QStringLiteral("trusted-cert-probe")), std::optional<QString>(QStringLiteral("value")));
+    EXPECT_TRUE(prefs->keys().contains(QStringLiteral("trusted-cert-probe")));
+    runTask(prefs->remove(QStringLiteral("trusted-cert-probe")));
+    PreferenceStore::instance().reload();
+    EXPECT_FALSE(prefs->getString(QStringLiteral("trusted-cert-probe")).has_value());
+    HttpPorts::setTrustPreferences(nullptr);
 }

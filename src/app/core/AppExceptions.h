@@ -12,7 +12,8 @@
 class OstrelReauthRequiredException : public std::runtime_error {
 public:
     explicit OstrelReauthRequiredException(const QString& applicationId = {})
-        : std::runtime_error("Server sign-in required"), m_applicationId(applicationId) {}
+        : std::runtime_error(("OstrelReauthRequiredException(applicationId: " + applicationId + ")").toStdString()),
+          m_applicationId(applicationId) {}
     const QString& applicationId() const { return m_applicationId; }
 
 private:

@@ -6,6 +6,7 @@
 // as "nothing there": no data source, no window context, nothing stored.
 
 #include "core/Json.h"
+#include "models/SelectedApplicationContext.h"
 
 #include <QDateTime>
 #include <QSslCertificate>
@@ -37,11 +38,6 @@ struct AccountInfo {
     QString email;
     int isStaging = 0;
     QString tokenStorageKey() const { return QStringLiteral("quenduvar_account.") + id; }
-};
-
-struct SelectedApplicationContext {
-    QString id;
-    int type = 0; // 2: cloud data source
 };
 
 // Token records in secure storage, keyed by data source id or account key.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/AppExceptions.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -111,20 +113,6 @@ public:
 private:
     QString m_message;
     std::string m_utf8;
-};
-
-// A server data source must be signed in to again.
-class OstrelReauthRequiredException : public HttpInnerError {
-public:
-    explicit OstrelReauthRequiredException(QString applicationId)
-        : HttpInnerError("OstrelReauthRequiredException(applicationId: " + applicationId + ")"),
-          m_applicationId(std::move(applicationId))
-    {
-    }
-    const QString& applicationId() const { return m_applicationId; }
-
-private:
-    QString m_applicationId;
 };
 
 // The maker account must be signed in to again.

@@ -320,7 +320,12 @@ StartupSequence<BootstrapContext> Bootstrap::prelude()
                  }
              })
         .add(QStringLiteral("loadPreferences"), nothingYet)
-        .add(QStringLiteral("initCertificateTrustStore"), nothingYet)
+        .add(QStringLiteral("initCertificateTrustStore"),
+             [](Ctx& c) -> QCoro::Task<> {
+                 if (c.services.initCertificateTrustStore) {
+                     co_await c.services.initCertificateTrustStore();
+                 }
+             })
         .add(QStringLiteral("handPreferencesToIconStore"), nothingYet)
         .add(QStringLiteral("setDeveloperMode"),
              [](Ctx& c) -> QCoro::Task<> {

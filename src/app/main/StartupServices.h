@@ -22,6 +22,8 @@ struct StartupServices {
     // The process's preference store (not owned).
     PreferenceStore* preferences = nullptr;
     std::shared_ptr<SecureValueStore> secureStorage;
+    // Loads the trusted server certificates.
+    std::function<QCoro::Task<>()> initCertificateTrustStore;
     std::shared_ptr<DataSourceCatalog> catalog;
 
     // Legacy application-data folders: move them, then replay the pending log.

@@ -8,6 +8,8 @@
 #include "core/SettingsChannel.h"
 #include "core/WindowsAppDataMigrationHelper.h"
 #include "http/AtelionSecureStorage.h"
+#include "http/CertificateTrustStore.h"
+#include "http/PreferenceTrustPreferences.h"
 #include "shell/RegistryDataSourceCatalog.h"
 #include "shell/RegistryDataSourceRegistrar.h"
 #include "stores/ObjectBoxService.h"
@@ -64,6 +66,11 @@ StartupServices defaultStartupServices()
     };
     s.migrateAppDataFolders = [] { return WindowsAppDataMigrationHelper::migrateIfNeeded(); };
     s.replayMigrationLog = [] { return WindowsAppDataMigrationHelper::replayPendingLogs(); };
+    s.initCertificateTrustStore = []() -> QCoro::Task<> {
+        static PreferenceTrustPreferences trustPreferences(PreferenceStore::instance());
+        HttpPorts::setTrustPreferences(&trustPreferences);
+        co_await CertificateTrustStore::initialize();
+    };
     s.parseConfigurationFile = [] { return ConfigurationParser::parseConfigurationFile(); };
     s.loadAllPolicies = [] { return PolicyManager::instance().loadAllPolicies(); };
     s.generatePolicyTemplates = []() -> QCoro::Task<> {
