@@ -1,5 +1,6 @@
 #include "stores/ObjectBoxService.h"
 
+#include "core/AppExceptions.h"
 #include "core/AppPaths.h"
 #include "core/Clock.h"
 #include "core/LogHelper.h"
@@ -77,16 +78,6 @@ bool isSchemaMismatch(const QString& message) {
         if (message.contains(QLatin1String(text)))
             return true;
     return false;
-}
-
-QString errorText(const std::exception_ptr& error) {
-    try {
-        std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
-    } catch (...) {
-        return QStringLiteral("unknown error");
-    }
 }
 
 // The entity types the clear transaction empties, in this order.
@@ -306,7 +297,7 @@ bool ObjectBoxService::isDbFullException(const std::exception_ptr& error) {
             return true;
     } catch (...) {
     }
-    const QString text = errorText(error);
+    const QString text = describeError(error);
     return text.contains(QLatin1String("DbFull")) || text.contains(QLatin1String("10101"));
 }
 
@@ -319,11 +310,11 @@ QCoro::Task<void> ObjectBoxService::putWithDbFullRecovery(StorePtr store, std::f
         error = std::current_exception();
     }
     if (!isDbFullException(error)) {
-        LogHelper::writeInLog(QStringLiteral("ObjectBox write error: ") + errorText(error), LogLevel::error);
-        qCCritical(lcObjectBox).noquote() << errorText(error);
+        LogHelper::writeInLog(QStringLiteral("ObjectBox write error: ") + describeError(error), LogLevel::error);
+        qCCritical(lcObjectBox).noquote() << describeError(error);
         std::rethrow_exception(error);
     }
-    LogHelper::writeInLog(QStringLiteral("DbFull detected, cleaning expired entries and retrying: ") + errorText(error),
+    LogHelper::writeInLog(QStringLiteral("DbFull detected, cleaning expired entries and retrying: ") + describeError(error),
                           LogLevel::error);
     co_await cleanExpiredEntries(store);
     std::exception_ptr retryError;
@@ -333,8 +324,8 @@ QCoro::Task<void> ObjectBoxService::putWithDbFullRecovery(StorePtr store, std::f
     } catch (...) {
         retryError = std::current_exception();
     }
-    LogHelper::writeInLog(QStringLiteral("Write failed after DbFull cleanup: ") + errorText(retryError), LogLevel::error);
-    qCCritical(lcObjectBox).noquote() << errorText(retryError);
+    LogHelper::writeInLog(QStringLiteral("Write failed after DbFull cleanup: ") + describeError(retryError), LogLevel::error);
+    qCCritical(lcObjectBox).noquote() << describeError(retryError);
     showToast({QStringLiteral("DeviceStorageIsFull"), true, 5});
 }
 
