@@ -1,3 +1,4 @@
+#include "core/Clock.h"
 #include "core/SingleFlight.h"
 #include "core/TimeLimit.h"
 #include "support/Async.h"
@@ -76,6 +77,30 @@ TEST(TimeLimit, AnswersNoneWhenTheTimeRunsOutFirst)
     int runs = 0;
     EXPECT_EQ(runTask(withTimeLimit(later(5, 10, &runs), 500)), std::optional<int>(5));
     EXPECT_EQ(runTask(withTimeLimit(later(5, 500, &runs), 20)), std::nullopt);
+}
+
+TEST(TimeLimit, WaitsOnTheInstalledTimers)
+{
+    ManualClock clock;
+    ManualTimerFactory timers(clock);
+    TimerFactory::setInstance(&timers);
+    const auto awaitValue = [](Completer<int> value) -> QCoro::Task<int> { co_return co_await value.future(); };
+
+    Completer<int> never;
+    auto expired = withTimeLimit(awaitValue(never), 1000);
+    timers.advanceMs(999);
+    EXPECT_FALSE(expired.isReady());
+    timers.advanceMs(1);
+    EXPECT_TRUE(expired.isReady()) << "the limit runs out with the test's time, not the wall clock";
+    EXPECT_EQ(runTask(std::move(expired)), std::nullopt);
+
+    Completer<int> soon;
+    auto answered = withTimeLimit(awaitValue(soon), 1000);
+    soon.complete(7);
+    EXPECT_EQ(runTask(std::move(answered)), std::optional<int>(7));
+    EXPECT_EQ(timers.pendingCount(), 0) << "an answer in time stops the timer";
+    never.complete(0); // lets the abandoned wait finish
+    TimerFactory::setInstance(nullptr);
 }
 
 } // namespace

@@ -1,10 +1,9 @@
 #pragma once
 
+#include "core/Clock.h"
 #include "core/Completer.h"
 
-#include <QCoreApplication>
 #include <QCoroTask>
-#include <QTimer>
 
 #include <optional>
 
@@ -23,8 +22,10 @@ QCoro::Task<std::optional<T>> withTimeLimit(QCoro::Task<T> task, int timeoutMs)
         }
     };
     runner(std::move(task), outcome); // runs on by itself; the completer keeps the result
-    QTimer::singleShot(timeoutMs, QCoreApplication::instance(),
-                       [outcome]() mutable { outcome.complete(std::nullopt); });
+    // The timer comes from the shared factory, so tests can move time by hand.
+    const auto timer =
+        TimerFactory::instance().start(timeoutMs, [outcome]() mutable { outcome.complete(std::nullopt); });
     std::optional<T> result = co_await outcome.future();
+    timer->cancel();
     co_return result;
 }
