@@ -21,42 +21,25 @@ public:
     QCoro::Task<T> run(Key key, std::function<QCoro::Task<T>()> operation)
     {
         if (auto it = m_inFlight.find(key); it != m_inFlight.end()) {
-            Completer<T> pending = it.value().pending;
+            Completer<T> pending = it.value();
             T shared = co_await pending.future();
             co_return shared;
         }
-        const quint64 run = ++m_runs;
+        // Only this run frees the key: no other run can take it while it is held.
         Completer<T> pending;
-        Slot slot;
-        slot.pending = pending;
-        slot.run = run;
-        m_inFlight.insert(key, slot);
+        m_inFlight.insert(key, pending);
         try {
             T result = co_await operation();
-            release(key, run);
+            m_inFlight.remove(key);
             pending.complete(result);
             co_return result;
         } catch (...) {
-            release(key, run);
+            m_inFlight.remove(key);
             pending.completeError(std::current_exception());
             throw;
         }
     }
 
 private:
-    struct Slot {
-        Completer<T> pending;
-        quint64 run = 0;
-    };
-
-    void release(const Key& key, quint64 run)
-    {
-        // Only the run that owns the slot frees it.
-        if (auto it = m_inFlight.find(key); it != m_inFlight.end() && it.value().run == run) {
-            m_inFlight.erase(it);
-        }
-    }
-
-    QHash<Key, Slot> m_inFlight;
-    quint64 m_runs = 0;
+    QHash<Key, Completer<T>> m_inFlight;
 };
