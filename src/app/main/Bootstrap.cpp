@@ -23,6 +23,15 @@ QCoro::Task<> nothingYet(Ctx&)
     co_return;
 }
 
+// A step that runs one start-up service, when the program registered it.
+template <std::function<QCoro::Task<>()> StartupServices::*service>
+QCoro::Task<> runService(Ctx& ctx)
+{
+    if (ctx.services.*service) {
+        co_await (ctx.services.*service)();
+    }
+}
+
 bool lockFlag(const Json& options, const char* key)
 {
     auto it = options.find(key);
@@ -314,18 +323,10 @@ StartupSequence<BootstrapContext> Bootstrap::prelude()
         .add(QStringLiteral("loadPublicSuffixList"), nothingYet)
         .add(QStringLiteral("initPackageInfo"), [](Ctx&) { return AppUtils::initPackageInfo(); })
         .add(QStringLiteral("migrateAppDataFolders"),
-             [](Ctx& c) -> QCoro::Task<> {
-                 if (c.services.migrateAppDataFolders) {
-                     co_await c.services.migrateAppDataFolders();
-                 }
-             })
+             runService<&StartupServices::migrateAppDataFolders>)
         .add(QStringLiteral("loadPreferences"), nothingYet)
         .add(QStringLiteral("initCertificateTrustStore"),
-             [](Ctx& c) -> QCoro::Task<> {
-                 if (c.services.initCertificateTrustStore) {
-                     co_await c.services.initCertificateTrustStore();
-                 }
-             })
+             runService<&StartupServices::initCertificateTrustStore>)
         .add(QStringLiteral("handPreferencesToIconStore"), nothingYet)
         .add(QStringLiteral("setDeveloperMode"),
              [](Ctx& c) -> QCoro::Task<> {
@@ -352,24 +353,12 @@ StartupSequence<BootstrapContext> Bootstrap::mainSequence()
                  co_return;
              })
         .add(QStringLiteral("replayMigrationLog"),
-             [](Ctx& c) -> QCoro::Task<> {
-                 if (c.services.replayMigrationLog) {
-                     co_await c.services.replayMigrationLog();
-                 }
-             })
+             runService<&StartupServices::replayMigrationLog>)
         .add(QStringLiteral("loadConfiguration"), loadConfiguration)
         .add(QStringLiteral("loadGroupPolicies"),
-             [](Ctx& c) -> QCoro::Task<> {
-                 if (c.services.loadAllPolicies) {
-                     co_await c.services.loadAllPolicies();
-                 }
-             })
+             runService<&StartupServices::loadAllPolicies>)
         .addBackground(QStringLiteral("generatePolicyTemplates"),
-                       [](Ctx& c) -> QCoro::Task<> {
-                           if (c.services.generatePolicyTemplates) {
-                               co_await c.services.generatePolicyTemplates();
-                           }
-                       })
+                       runService<&StartupServices::generatePolicyTemplates>)
         .addBackground(QStringLiteral("queueStaleInstallCleanup"), nothingYet)
         .add(QStringLiteral("startUpdateChecks"), nothingYet)
         .add(QStringLiteral("computeWindowSize"), computeWindowSize)
@@ -416,9 +405,7 @@ StartupSequence<BootstrapContext> Bootstrap::quickAccessSequence()
              [](Ctx& c) -> QCoro::Task<> {
                  // Any failure here gives US English.
                  try {
-                     if (c.services.loadAllPolicies) {
-                         co_await c.services.loadAllPolicies();
-                     }
+                     co_await runService<&StartupServices::loadAllPolicies>(c);
                      co_await readStartValues(c);
                      co_await detectStartLocale(c);
                  } catch (...) {
