@@ -58,13 +58,6 @@ QStringList libraryCandidates()
     return out;
 }
 
-bool isStandardChar(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '+'
-        || u == '/';
-}
-
 // Each UTF-16 code unit cut to its low 8 bits.
 QByteArray codeUnitBytes(const QString& text)
 {
@@ -220,7 +213,6 @@ QCoro::Task<QString> CryptoUtils::generateKeyPair()
     Json pair = Json::object();
     pair["publicKey"] = publicKey.copy(publicKey.size())
                             .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
-                            .replace('=', QByteArray())
                             .toStdString();
     QByteArray privateBytes = privateKey.copy(privateKey.size());
     pair["privateKey"] = privateBytes.toBase64(QByteArray::Base64UrlEncoding).toStdString();

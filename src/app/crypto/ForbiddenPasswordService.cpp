@@ -14,16 +14,15 @@ bool isForbiddenPasswordEntry(const Json& connection)
         && subType.get<std::string>() == "ForbiddenPasswordList";
 }
 
-bool matches(const QString& password, const QString& storedValue, const ForbiddenPasswordSection& section)
+// candidate: the password, already lower-cased when the section ignores case.
+bool matches(const QString& candidate, const QString& storedValue, const ForbiddenPasswordSection& section)
 {
     QString value = storedValue.trimmed();
     if (value.isEmpty()) {
         return false;
     }
-    QString candidate = password;
     if (!section.isCaseSensitive) {
         value = value.toLower();
-        candidate = candidate.toLower();
     }
     return section.verificationMode == ForbiddenPasswordVerificationMode::Equals ? candidate == value
                                                                                  : candidate.contains(value);
@@ -98,9 +97,11 @@ QList<ForbiddenPasswordMatch> ForbiddenPasswordService::getForbiddenMatches(cons
     if (!password || password->isEmpty()) {
         return out;
     }
+    const QString lowered = password->toLower();
     for (const ForbiddenPasswordSection& section : m_sections) {
+        const QString& candidate = section.isCaseSensitive ? *password : lowered;
         for (const QString& value : section.values) {
-            if (matches(*password, value, section)) {
+            if (matches(candidate, value, section)) {
                 out.append({value, section.verificationMode});
             }
         }
