@@ -732,20 +732,24 @@ qint64 Store::putLocked(Object& object) {
     }
 }
 
-void Store::removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids) {
+qint64 Store::removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids) {
     const QString table = quoteIdentifier(entity.name);
     try {
+        // The ids that named a stored object; a repeated or unknown id deletes nothing.
+        QList<qint64> removed;
+        SqliteStatement& del = statement(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table));
         for (qint64 id : ids) {
-            SqliteStatement& del = statement(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table));
             StatementUse use(del);
             del.bind(1, id);
             del.step();
+            if (m_db.changes() > 0)
+                removed << id;
         }
         // Standalone relations that start or end at a removed object go with it.
         for (const EntityDef& owner : m_model->entities) {
             for (const RelationDef& r : owner.relations) {
                 const QString rel = quoteIdentifier(relationTable(r.id.id));
-                for (qint64 id : ids) {
+                for (qint64 id : removed) {
                     if (owner.id.id == entity.id.id) {
                         SqliteStatement& del = statement(QStringLiteral("DELETE FROM %1 WHERE source = ?").arg(rel));
                         StatementUse use(del);
@@ -761,6 +765,7 @@ void Store::removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids) {
                 }
             }
         }
+        return qint64(removed.size());
     } catch (const SqliteError& err) {
         raise(err);
     }
@@ -770,20 +775,7 @@ bool Store::remove(int entityId, qint64 id) { return removeMany(entityId, {id}) 
 
 qint64 Store::removeMany(int entityId, const QList<qint64>& ids) {
     const EntityDef& e = entity(entityId);
-    return runInTransaction(TxMode::Write, [&] {
-        QList<qint64> present;
-        for (qint64 id : ids) {
-            if (id == 0 || present.contains(id))
-                continue;
-            SqliteStatement& has = statement(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(quoteIdentifier(e.name)));
-            StatementUse use(has);
-            has.bind(1, id);
-            if (has.step())
-                present << id;
-        }
-        removeIdsLocked(e, present);
-        return qint64(present.size());
-    });
+    return runInTransaction(TxMode::Write, [&] { return removeIdsLocked(e, ids); });
 }
 
 qint64 Store::removeAll(int entityId) {

@@ -121,7 +121,8 @@ private:
     qint64 putLocked(Object& object);
     Object readRow(const EntityDef& entity, SqliteStatement& stmt);
     QString selectList(const EntityDef& entity) const;
-    void removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids);
+    // Deletes the objects of `ids` that exist, with their standalone relations; returns how many.
+    qint64 removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids);
     QList<Object> loadRelated(const Object& owner, int toManyIndex);
     std::shared_ptr<Object> loadTarget(int entityId, qint64 id);
 
