@@ -489,11 +489,30 @@ Object Store::create(const QString& entityName) const {
     return Object(*e);
 }
 
-QString Store::selectList(const EntityDef& entity) const {
-    QStringList columns;
-    for (const PropertyDef& p : entity.properties)
-        columns << quoteIdentifier(p.name);
-    return columns.join(u',');
+const Store::EntitySql& Store::entitySql(const EntityDef& entity) {
+    auto it = m_entitySql.constFind(entity.id.id);
+    if (it != m_entitySql.constEnd())
+        return *it;
+    const QString table = quoteIdentifier(entity.name);
+    QStringList all;
+    QStringList values;   // every column but the id
+    for (const PropertyDef& p : entity.properties) {
+        all << quoteIdentifier(p.name);
+        if (p.id != 1)
+            values << all.last();
+    }
+    const QString marks = QStringList(values.size(), QStringLiteral("?")).join(u',');
+    EntitySql sql;
+    sql.columns = all.join(u',');
+    sql.selectById = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(sql.columns, table);
+    if (values.isEmpty()) {
+        sql.insert = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        sql.replace = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\") VALUES(?)").arg(table);
+    } else {
+        sql.insert = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, values.join(u','), marks);
+        sql.replace = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\",%2) VALUES(?,%3)").arg(table, values.join(u','), marks);
+    }
+    return *m_entitySql.insert(entity.id.id, std::move(sql));
 }
 
 void Store::bindValue(SqliteStatement& stmt, int index, const Value& value, PropertyType type) const {
@@ -642,22 +661,9 @@ qint64 Store::putLocked(Object& object) {
                 removeIdsLocked(e, clashing);
         }
 
-        QStringList columns;
-        for (const PropertyDef& p : e.properties)
-            if (p.id != 1)
-                columns << quoteIdentifier(p.name);
         const bool isNew = object.id() == 0;
-        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
-        QString sql;
-        if (isNew && columns.isEmpty())
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-        else if (isNew)
-            sql = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, columns.join(u','), marks);
-        else if (columns.isEmpty())
-            sql = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\") VALUES(?)").arg(table);
-        else
-            sql = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\",%2) VALUES(?,%3)").arg(table, columns.join(u','), marks);
-        SqliteStatement& write = statement(sql);
+        const EntitySql& sql = entitySql(e);
+        SqliteStatement& write = statement(isNew ? sql.insert : sql.replace);
         {
             StatementUse use(write);
             int index = 1;
@@ -802,7 +808,7 @@ std::optional<Object> Store::get(int entityId, qint64 id) {
     std::unique_lock lock(m_mutex);
     ensureOpen();
     try {
-        SqliteStatement& stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(selectList(e), quoteIdentifier(e.name)));
+        SqliteStatement& stmt = statement(entitySql(e).selectById);
         StatementUse use(stmt);
         stmt.bind(1, id);
         if (!stmt.step())
@@ -991,7 +997,7 @@ QList<Object> Store::queryObjects(const Query& q) {
     ensureOpen();
     const EntityDef& e = entity(q.m_entityId);
     QList<Value> binds;
-    const QString sql = querySql(q, selectList(e), binds);
+    const QString sql = querySql(q, entitySql(e).columns, binds);
     QList<Object> result;
     try {
         SqliteStatement& stmt = statement(sql);
