@@ -126,6 +126,12 @@ TEST_F(ObjectDb, PutGetRemoveCountKeepNullsAndDefaultsApart) {
     EXPECT_EQ(store->count(1), 1);
     EXPECT_EQ(store->removeAll(1), 1);
     EXPECT_EQ(store->count(1), 0);
+
+    // Zero, unknown and repeated ids count for nothing.
+    Object last = parent(QStringLiteral("last"));
+    store->put(last);
+    EXPECT_EQ(store->removeMany(1, {0, id, last.id(), last.id()}), 1);
+    EXPECT_EQ(store->count(1), 0);
 }
 
 TEST_F(ObjectDb, PutWithAnExistingUniqueKeyReplacesTheStoredObject) {

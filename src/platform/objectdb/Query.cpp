@@ -107,9 +107,7 @@ qint64 Query::count() const { return m_store->queryCount(*this); }
 
 qint64 Query::remove() const {
     return m_store->runInTransaction(TxMode::Write, [&] {
-        const QList<qint64> ids = m_store->queryIds(*this);
-        m_store->removeIdsLocked(m_store->entity(m_entityId), ids);
-        return qint64(ids.size());
+        return m_store->removeIdsLocked(m_store->entity(m_entityId), m_store->queryIds(*this));
     });
 }
 

@@ -489,11 +489,30 @@ Object Store::create(const QString& entityName) const {
     return Object(*e);
 }
 
-QString Store::selectList(const EntityDef& entity) const {
-    QStringList columns;
-    for (const PropertyDef& p : entity.properties)
-        columns << quoteIdentifier(p.name);
-    return columns.join(u',');
+const Store::EntitySql& Store::entitySql(const EntityDef& entity) {
+    auto it = m_entitySql.constFind(entity.id.id);
+    if (it != m_entitySql.constEnd())
+        return *it;
+    const QString table = quoteIdentifier(entity.name);
+    QStringList all;
+    QStringList values;   // every column but the id
+    for (const PropertyDef& p : entity.properties) {
+        all << quoteIdentifier(p.name);
+        if (p.id != 1)
+            values << all.last();
+    }
+    const QString marks = QStringList(values.size(), QStringLiteral("?")).join(u',');
+    EntitySql sql;
+    sql.columns = all.join(u',');
+    sql.selectById = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(sql.columns, table);
+    if (values.isEmpty()) {
+        sql.insert = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
+        sql.replace = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\") VALUES(?)").arg(table);
+    } else {
+        sql.insert = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, values.join(u','), marks);
+        sql.replace = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\",%2) VALUES(?,%3)").arg(table, values.join(u','), marks);
+    }
+    return *m_entitySql.insert(entity.id.id, std::move(sql));
 }
 
 void Store::bindValue(SqliteStatement& stmt, int index, const Value& value, PropertyType type) const {
@@ -642,22 +661,9 @@ qint64 Store::putLocked(Object& object) {
                 removeIdsLocked(e, clashing);
         }
 
-        QStringList columns;
-        for (const PropertyDef& p : e.properties)
-            if (p.id != 1)
-                columns << quoteIdentifier(p.name);
         const bool isNew = object.id() == 0;
-        const QString marks = QStringList(columns.size(), QStringLiteral("?")).join(u',');
-        QString sql;
-        if (isNew && columns.isEmpty())
-            sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table);
-        else if (isNew)
-            sql = QStringLiteral("INSERT INTO %1(%2) VALUES(%3)").arg(table, columns.join(u','), marks);
-        else if (columns.isEmpty())
-            sql = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\") VALUES(?)").arg(table);
-        else
-            sql = QStringLiteral("INSERT OR REPLACE INTO %1(\"id\",%2) VALUES(?,%3)").arg(table, columns.join(u','), marks);
-        SqliteStatement& write = statement(sql);
+        const EntitySql& sql = entitySql(e);
+        SqliteStatement& write = statement(isNew ? sql.insert : sql.replace);
         {
             StatementUse use(write);
             int index = 1;
@@ -732,20 +738,24 @@ qint64 Store::putLocked(Object& object) {
     }
 }
 
-void Store::removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids) {
+qint64 Store::removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids) {
     const QString table = quoteIdentifier(entity.name);
     try {
+        // The ids that named a stored object; a repeated or unknown id deletes nothing.
+        QList<qint64> removed;
+        SqliteStatement& del = statement(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table));
         for (qint64 id : ids) {
-            SqliteStatement& del = statement(QStringLiteral("DELETE FROM %1 WHERE id = ?").arg(table));
             StatementUse use(del);
             del.bind(1, id);
             del.step();
+            if (m_db.changes() > 0)
+                removed << id;
         }
         // Standalone relations that start or end at a removed object go with it.
         for (const EntityDef& owner : m_model->entities) {
             for (const RelationDef& r : owner.relations) {
                 const QString rel = quoteIdentifier(relationTable(r.id.id));
-                for (qint64 id : ids) {
+                for (qint64 id : removed) {
                     if (owner.id.id == entity.id.id) {
                         SqliteStatement& del = statement(QStringLiteral("DELETE FROM %1 WHERE source = ?").arg(rel));
                         StatementUse use(del);
@@ -761,6 +771,7 @@ void Store::removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids) {
                 }
             }
         }
+        return qint64(removed.size());
     } catch (const SqliteError& err) {
         raise(err);
     }
@@ -770,20 +781,7 @@ bool Store::remove(int entityId, qint64 id) { return removeMany(entityId, {id}) 
 
 qint64 Store::removeMany(int entityId, const QList<qint64>& ids) {
     const EntityDef& e = entity(entityId);
-    return runInTransaction(TxMode::Write, [&] {
-        QList<qint64> present;
-        for (qint64 id : ids) {
-            if (id == 0 || present.contains(id))
-                continue;
-            SqliteStatement& has = statement(QStringLiteral("SELECT 1 FROM %1 WHERE id = ?").arg(quoteIdentifier(e.name)));
-            StatementUse use(has);
-            has.bind(1, id);
-            if (has.step())
-                present << id;
-        }
-        removeIdsLocked(e, present);
-        return qint64(present.size());
-    });
+    return runInTransaction(TxMode::Write, [&] { return removeIdsLocked(e, ids); });
 }
 
 qint64 Store::removeAll(int entityId) {
@@ -810,7 +808,7 @@ std::optional<Object> Store::get(int entityId, qint64 id) {
     std::unique_lock lock(m_mutex);
     ensureOpen();
     try {
-        SqliteStatement& stmt = statement(QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(selectList(e), quoteIdentifier(e.name)));
+        SqliteStatement& stmt = statement(entitySql(e).selectById);
         StatementUse use(stmt);
         stmt.bind(1, id);
         if (!stmt.step())
@@ -999,7 +997,7 @@ QList<Object> Store::queryObjects(const Query& q) {
     ensureOpen();
     const EntityDef& e = entity(q.m_entityId);
     QList<Value> binds;
-    const QString sql = querySql(q, selectList(e), binds);
+    const QString sql = querySql(q, entitySql(e).columns, binds);
     QList<Object> result;
     try {
         SqliteStatement& stmt = statement(sql);

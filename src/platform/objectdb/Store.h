@@ -120,8 +120,16 @@ private:
 
     qint64 putLocked(Object& object);
     Object readRow(const EntityDef& entity, SqliteStatement& stmt);
-    QString selectList(const EntityDef& entity) const;
-    void removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids);
+    // The text of an entity's row statements, built on first use.
+    struct EntitySql {
+        QString columns;      // every column, in property order
+        QString selectById;
+        QString insert;       // a new object (the id is assigned)
+        QString replace;      // an object with its id
+    };
+    const EntitySql& entitySql(const EntityDef& entity);
+    // Deletes the objects of `ids` that exist, with their standalone relations; returns how many.
+    qint64 removeIdsLocked(const EntityDef& entity, const QList<qint64>& ids);
     QList<Object> loadRelated(const Object& owner, int toManyIndex);
     std::shared_ptr<Object> loadTarget(int entityId, qint64 id);
 
@@ -139,6 +147,7 @@ private:
     qint64 m_maxDbSizeInKb;
     SqliteDatabase m_db;
     QHash<QString, std::shared_ptr<SqliteStatement>> m_statements;
+    QHash<int, EntitySql> m_entitySql;
 
     mutable std::recursive_mutex m_mutex;
     int m_txDepth = 0;
