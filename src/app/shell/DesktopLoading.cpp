@@ -183,20 +183,7 @@ void DesktopLoadingNotifier::beginOstrelCacheHydration(const DataSourceRecord& a
 QCoro::Task<LoadResult> DesktopLoadingNotifier::showLoadingView(LoadRequest request)
 {
     // Pinned for the whole load, so the orchestrator outlives its watchers.
-    pin();
-    QPointer<NotifierBase> self(this);
-    try {
-        LoadResult result = co_await run(request);
-        if (self) {
-            unpin();
-        }
-        co_return result;
-    } catch (...) {
-        if (self) {
-            unpin();
-        }
-        throw;
-    }
+    co_return co_await withPin<LoadResult>([this, request] { return run(request); });
 }
 
 QCoro::Task<LoadResult> DesktopLoadingNotifier::run(LoadRequest request)
