@@ -106,18 +106,12 @@ void ApplicationNotifier::removeAppState(const QString& spaceId)
 
 void ApplicationNotifier::complete()
 {
-    if (m_unlockGateCompleted) {
-        return;
-    }
-    m_unlockGateCompleted = true;
     m_unlockGate.complete(true);
 }
 
 void ApplicationNotifier::resetCompleter()
 {
-    if (!m_unlockGateCompleted) {
-        return;
+    if (m_unlockGate.isCompleted()) {
+        m_unlockGate = Completer<bool>();
     }
-    m_unlockGate = Completer<bool>();
-    m_unlockGateCompleted = false;
 }

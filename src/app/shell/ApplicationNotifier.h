@@ -60,7 +60,7 @@ public:
     void complete();
     void resetCompleter();
     Completer<bool>::Awaiter unlockGate() const { return m_unlockGate.future(); }
-    bool unlockGateCompleted() const { return m_unlockGateCompleted; }
+    bool unlockGateCompleted() const { return m_unlockGate.isCompleted(); }
 
     bool windowMaximized() const { return m_windowMaximized; }
     bool skipForcePrompt() const { return m_skipForcePrompt; }
@@ -80,5 +80,4 @@ private:
     bool m_windowMaximized = false;
     bool m_skipForcePrompt = false;
     Completer<bool> m_unlockGate;
-    bool m_unlockGateCompleted = false;
 };

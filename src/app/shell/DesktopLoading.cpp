@@ -183,20 +183,7 @@ void DesktopLoadingNotifier::beginOstrelCacheHydration(const DataSourceRecord& a
 QCoro::Task<LoadResult> DesktopLoadingNotifier::showLoadingView(LoadRequest request)
 {
     // Pinned for the whole load, so the orchestrator outlives its watchers.
-    pin();
-    QPointer<NotifierBase> self(this);
-    try {
-        LoadResult result = co_await run(request);
-        if (self) {
-            unpin();
-        }
-        co_return result;
-    } catch (...) {
-        if (self) {
-            unpin();
-        }
-        throw;
-    }
+    co_return co_await withPin<LoadResult>([this, request] { return run(request); });
 }
 
 QCoro::Task<LoadResult> DesktopLoadingNotifier::run(LoadRequest request)
@@ -334,7 +321,7 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::loadBusiness(const LoadRequest& 
     co_return result;
 }
 
-QCoro::Task<LoadResult> DesktopLoadingNotifier::ostrelSteps(bool& leftWithException)
+QCoro::Task<LoadResult> DesktopLoadingNotifier::ostrelSteps()
 {
     std::exception_ptr failure;
     try {
@@ -353,7 +340,6 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::ostrelSteps(bool& leftWithExcept
         offline().setIsDisconnected(true);
         co_return LoadResult::fail(LoadError::ofText(kOstrelReconnecting));
     }
-    leftWithException = true;
     std::rethrow_exception(failure);
 }
 
@@ -379,17 +365,15 @@ QCoro::Task<LoadResult> DesktopLoadingNotifier::loadOstrel(bool& cacheFirst)
         useCache = co_await m_env.server->isCacheReady(*app);
     }
     if (!useCache) {
-        bool leftWithException = false;
-        co_return co_await ostrelSteps(leftWithException);
+        co_return co_await ostrelSteps();
     }
     cacheFirst = true;
     const int refreshGeneration = ++m_backgroundRefreshGeneration;
     off.setUseLocalCache(true);
-    bool leftWithException = false;
     std::exception_ptr failure;
     LoadResult result;
     try {
-        result = co_await ostrelSteps(leftWithException);
+        result = co_await ostrelSteps();
     } catch (...) {
         failure = std::current_exception();
     }

@@ -86,7 +86,7 @@ private:
     QCoro::Task<LoadResult> run(LoadRequest request);
     QCoro::Task<LoadResult> loadBusiness(const LoadRequest& request, bool& cacheFirst);
     QCoro::Task<LoadResult> loadOstrel(bool& cacheFirst);
-    QCoro::Task<LoadResult> ostrelSteps(bool& leftWithException);
+    QCoro::Task<LoadResult> ostrelSteps();
     WindowScope& scope() const;
     OfflineNotifier& offline() const;
 

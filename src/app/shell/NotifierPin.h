@@ -5,6 +5,7 @@
 #ifndef Q_MOC_RUN // moc cannot read the C++20 library headers
 #include <QCoroTask>
 #endif
+#include <QPointer>
 
 #include <functional>
 #include <optional>
@@ -40,23 +41,31 @@ public:
         }
     }
 
-    // Holds the pin while the action runs; unpins also when it fails.
+    // Holds the pin while the action runs; unpins also when it fails (unless the
+    // holder was disposed meanwhile).
     template <typename T>
     QCoro::Task<T> withPin(std::function<QCoro::Task<T>()> action)
     {
+        QPointer<NotifierBase> owner(&m_owner);
         pin();
         try {
             if constexpr (std::is_void_v<T>) {
                 co_await action();
-                unpin();
+                if (owner) {
+                    unpin();
+                }
                 co_return;
             } else {
                 T result = co_await action();
-                unpin();
+                if (owner) {
+                    unpin();
+                }
                 co_return result;
             }
         } catch (...) {
-            unpin();
+            if (owner) {
+                unpin();
+            }
             throw;
         }
     }
