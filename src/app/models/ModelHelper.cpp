@@ -41,13 +41,22 @@ QString ModelHelper::removeDiacritics(const QString& text)
     return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length());
 }
 
-bool ModelHelper::searchInProperty(const QString& property, const QString& search)
+namespace {
+
+// searchInProperty with the search text already lower-cased.
+bool containsLowered(const QString& property, const QString& needle)
 {
-    const QString needle = search.toLower();
     const QString haystack = property.toLower();
     if (haystack.contains(needle))
         return true;
-    return removeDiacritics(haystack).contains(needle);
+    return ModelHelper::removeDiacritics(haystack).contains(needle);
+}
+
+} // namespace
+
+bool ModelHelper::searchInProperty(const QString& property, const QString& search)
+{
+    return containsLowered(property, search.toLower());
 }
 
 std::optional<QString> ModelHelper::searchText(const FieldDef& field, const FieldValue& value)
@@ -88,11 +97,13 @@ std::optional<QString> ModelHelper::searchText(const FieldDef& field, const Fiel
 
 bool ModelHelper::searchInProperties(const Record& record, const QString& search)
 {
-    return record.searchFields([&search](const FieldDef& field, const FieldValue& value) {
+    // Lower-cased once for all the fields.
+    const QString needle = search.toLower();
+    return record.searchFields([&needle](const FieldDef& field, const FieldValue& value) {
         if (field.has(FieldFlag::Secret))
             return false;
         const std::optional<QString> text = searchText(field, value);
-        return text && searchInProperty(*text, search);
+        return text && containsLowered(*text, needle);
     });
 }
 

@@ -87,121 +87,28 @@ QString textOf(const Json& v)
 } // namespace
 
 // Converts JSON values by the field kinds; shared by the record reader and by setFieldJson.
+// Error keys are built only when a read fails: each level throws the key relative to
+// itself ("" for the value itself, "[2]", "Host") and the level above prefixes its own
+// (RecordReadError::nestedUnder), so reading a valid record builds no key strings.
 class RecordReader {
 public:
-    // `v` is not null.
+    // `v` is not null. Errors carry `key` as the path of the value.
     static FieldValue convert(const FieldDef& f, const Json& v, const std::string& key)
     {
-        switch (f.kind) {
-        case FieldKind::Text:
-            if (!v.is_string())
-                typeError(key, v, "a text or null");
-            return textOf(v);
-        case FieldKind::Bool:
-            if (!v.is_boolean())
-                typeError(key, v, "a boolean or null");
-            return v.get<bool>();
-        case FieldKind::Int:
-            if (!v.is_number())
-                typeError(key, v, "a number or null");
-            return truncateToInt(v);
-        case FieldKind::Real:
-            if (!v.is_number())
-                typeError(key, v, "a number or null");
-            return v.get<double>();
-        case FieldKind::DateTime:
-            if (!v.is_string())
-                typeError(key, v, "a text");
-            try {
-                return DateTime::parse(std::string_view(v.get_ref<const std::string&>()));
-            } catch (const DateTimeFormatError&) {
-                throw RecordReadError(RecordReadError::Kind::Format, key, "Invalid date format");
-            }
-        case FieldKind::Enum:
-            try {
-                return *f.enumType().decode(v);
-            } catch (const std::invalid_argument& e) {
-                throw RecordReadError(RecordReadError::Kind::Argument, key, e.what());
-            }
-        case FieldKind::TextList: {
-            if (!v.is_array())
-                typeError(key, v, "an array or null");
-            TextList list;
-            list.reserve(qsizetype(v.size()));
-            size_t i = 0;
-            for (const auto& e : v) {
-                if (e.is_null())
-                    list.append(std::nullopt);
-                else if (e.is_string())
-                    list.append(textOf(e));
-                else
-                    typeError(key + "[" + std::to_string(i) + "]", e, "a text or null");
-                ++i;
-            }
-            return list;
+        try {
+            return convertValue(f, v);
+        } catch (const RecordReadError& error) {
+            throw error.nestedUnder(key);
         }
-        case FieldKind::RawList:
-            if (!v.is_array())
-                typeError(key, v, "an array or null");
-            return v;
-        case FieldKind::Any:
-            return v;
-        case FieldKind::RawRecord:
-            if (!v.is_object())
-                typeError(key, v, "an object");
-            return v;
-        case FieldKind::RawRecordList: {
-            if (!v.is_array())
-                typeError(key, v, "an array or null");
-            size_t i = 0;
-            for (const auto& e : v) {
-                if (!e.is_null() && !e.is_object())
-                    typeError(key + "[" + std::to_string(i) + "]", e, "an object");
-                ++i;
-            }
-            return v;
-        }
-        case FieldKind::Record: {
-            if (!v.is_object())
-                typeError(key, v, "an object");
-            const RecordType& type = f.recordType();
-            auto record = type.create();
-            readInto(*record, v, key);
-            return RecordBox(std::move(record));
-        }
-        case FieldKind::RecordList: {
-            if (!v.is_array())
-                typeError(key, v, "an array or null");
-            const RecordType& type = f.recordType();
-            RecordList list;
-            list.reserve(qsizetype(v.size()));
-            size_t i = 0;
-            for (const auto& e : v) {
-                const std::string elementKey = key + "[" + std::to_string(i) + "]";
-                if (e.is_null()) {
-                    list.append(RecordBox());
-                } else {
-                    if (!e.is_object())
-                        typeError(elementKey, e, "an object");
-                    auto record = type.create();
-                    readInto(*record, e, elementKey);
-                    list.append(RecordBox(std::move(record)));
-                }
-                ++i;
-            }
-            return list;
-        }
-        }
-        return Json();
     }
 
-    // Reads `json` into `record` (whose values are replaced). `path` names the record
-    // in error keys ("" for the outermost).
-    static void readInto(Record& record, const Json& json, const std::string& path)
+    // Reads `json` into `record` (whose values are replaced). Error keys are relative
+    // to the record ("" for the record itself).
+    static void readInto(Record& record, const Json& json)
     {
         const RecordType& type = *record.type_;
         if (!json.is_object())
-            typeError(path, json, "an object");
+            typeError(std::string(), json, "an object");
         std::vector<RecordType::Match> matches;
         type.matchMembers(json, matches);
         std::vector<Record::Entry> values;
@@ -213,13 +120,125 @@ public:
             const Json* v = m.primary && !m.primary->is_null() ? m.primary : m.secondary;
             if (!v || v->is_null())
                 continue;
-            const std::string key = path.empty() ? std::string(f.key) : path + "." + f.key;
-            values.push_back(Record::Entry{index, convert(f, *v, key)});
+            try {
+                values.push_back(Record::Entry{index, convertValue(f, *v)});
+            } catch (const RecordReadError& error) {
+                throw error.nestedUnder(f.key);
+            }
         }
         std::sort(values.begin(), values.end(),
                   [](const Record::Entry& a, const Record::Entry& b) { return a.index < b.index; });
         record.values_ = std::move(values);
     }
+
+private:
+    static std::string elementKey(size_t i) { return "[" + std::to_string(i) + "]"; }
+
+    // Errors carry keys relative to the value.
+    static FieldValue convertValue(const FieldDef& f, const Json& v)
+    {
+        switch (f.kind) {
+        case FieldKind::Text:
+            if (!v.is_string())
+                typeError({}, v, "a text or null");
+            return textOf(v);
+        case FieldKind::Bool:
+            if (!v.is_boolean())
+                typeError({}, v, "a boolean or null");
+            return v.get<bool>();
+        case FieldKind::Int:
+            if (!v.is_number())
+                typeError({}, v, "a number or null");
+            return truncateToInt(v);
+        case FieldKind::Real:
+            if (!v.is_number())
+                typeError({}, v, "a number or null");
+            return v.get<double>();
+        case FieldKind::DateTime:
+            if (!v.is_string())
+                typeError({}, v, "a text");
+            try {
+                return DateTime::parse(std::string_view(v.get_ref<const std::string&>()));
+            } catch (const DateTimeFormatError&) {
+                throw RecordReadError(RecordReadError::Kind::Format, std::string(), "Invalid date format");
+            }
+        case FieldKind::Enum:
+            try {
+                return *f.enumType().decode(v);
+            } catch (const std::invalid_argument& e) {
+                throw RecordReadError(RecordReadError::Kind::Argument, std::string(), e.what());
+            }
+        case FieldKind::TextList: {
+            if (!v.is_array())
+                typeError({}, v, "an array or null");
+            TextList list;
+            list.reserve(qsizetype(v.size()));
+            size_t i = 0;
+            for (const auto& e : v) {
+                if (e.is_null())
+                    list.append(std::nullopt);
+                else if (e.is_string())
+                    list.append(textOf(e));
+                else
+                    typeError(elementKey(i), e, "a text or null");
+                ++i;
+            }
+            return list;
+        }
+        case FieldKind::RawList:
+            if (!v.is_array())
+                typeError({}, v, "an array or null");
+            return v;
+        case FieldKind::Any:
+            return v;
+        case FieldKind::RawRecord:
+            if (!v.is_object())
+                typeError({}, v, "an object");
+            return v;
+        case FieldKind::RawRecordList: {
+            if (!v.is_array())
+                typeError({}, v, "an array or null");
+            size_t i = 0;
+            for (const auto& e : v) {
+                if (!e.is_null() && !e.is_object())
+                    typeError(elementKey(i), e, "an object");
+                ++i;
+            }
+            return v;
+        }
+        case FieldKind::Record: {
+            const RecordType& type = f.recordType();
+            auto record = type.create();
+            readInto(*record, v);
+            return RecordBox(std::move(record));
+        }
+        case FieldKind::RecordList: {
+            if (!v.is_array())
+                typeError({}, v, "an array or null");
+            const RecordType& type = f.recordType();
+            RecordList list;
+            list.reserve(qsizetype(v.size()));
+            size_t i = 0;
+            for (const auto& e : v) {
+                if (e.is_null()) {
+                    list.append(RecordBox());
+                } else {
+                    auto record = type.create();
+                    try {
+                        readInto(*record, e);
+                    } catch (const RecordReadError& error) {
+                        throw error.nestedUnder(elementKey(i));
+                    }
+                    list.append(RecordBox(std::move(record)));
+                }
+                ++i;
+            }
+            return list;
+        }
+        }
+        return Json();
+    }
+
 };
 
 // ---------------------------------------------------------------- writing
@@ -347,13 +366,13 @@ Record& Record::operator=(Record&& other) noexcept
 std::unique_ptr<Record> Record::readNew(const RecordType& type, const Json& json)
 {
     auto record = type.create();
-    RecordReader::readInto(*record, json, std::string());
+    RecordReader::readInto(*record, json);
     return record;
 }
 
 void Record::readJson(const Json& json)
 {
-    RecordReader::readInto(*this, json, std::string());
+    RecordReader::readInto(*this, json);
 }
 
 Json Record::toJson() const

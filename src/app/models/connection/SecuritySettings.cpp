@@ -4,19 +4,27 @@ namespace models {
 
 namespace {
 
+// A value that neither defers to the parent nor to the root.
+template <class E>
+bool isFinal(E value)
+{
+    return value != E::Default && value != E::Inherited && value != E::Root;
+}
+
 // The first final value of `get` along the chain. Default, Inherited and absent values
 // defer to the next item; Root jumps to the root (the last item), whose own value is
 // final unless it defers too, in which case there is none.
-template <class E, class Get, class IsFinal>
-std::optional<std::pair<E, const SecurityConnection*>> firstFinal(const SecuritySettings::Chain& chain, Get get,
-                                                                  IsFinal isFinal, E rootMember)
+
+template <class E>
+std::optional<std::pair<E, const SecurityConnection*>> firstFinal(const SecuritySettings::Chain& chain,
+                                                                  std::optional<E> (SecurityConnection::*get)() const)
 {
     for (size_t i = 0; i < chain.size(); ++i) {
         const SecurityConnection* s = chain[i];
         const std::optional<E> value = s ? (s->*get)() : std::nullopt;
         if (!value)
             continue;
-        if (*value == rootMember) {
+        if (*value == E::Root) {
             const SecurityConnection* root = chain.back();
             const std::optional<E> rootValue = root ? (root->*get)() : std::nullopt;
             if (rootValue && isFinal(*rootValue))
@@ -34,28 +42,11 @@ std::optional<std::pair<E, const SecurityConnection*>> firstFinal(const Security
 SecuritySettings::CheckOut SecuritySettings::resolveCheckOut(const Chain& chain)
 {
     CheckOut out;
-    if (const auto mode = firstFinal<CheckOutMode>(
-            chain, &SecurityConnection::checkOutMode,
-            [](CheckOutMode m) {
-                return m != CheckOutMode::Default && m != CheckOutMode::Inherited && m != CheckOutMode::Root;
-            },
-            CheckOutMode::Root))
+    if (const auto mode = firstFinal(chain, &SecurityConnection::checkOutMode))
         out.mode = mode->first;
-    if (const auto comment = firstFinal<CheckOutCommentMode>(
-            chain, &SecurityConnection::checkOutCommentMode,
-            [](CheckOutCommentMode m) {
-                return m != CheckOutCommentMode::Default && m != CheckOutCommentMode::Inherited
-                    && m != CheckOutCommentMode::Root;
-            },
-            CheckOutCommentMode::Root))
+    if (const auto comment = firstFinal(chain, &SecurityConnection::checkOutCommentMode))
         out.commentMode = comment->first;
-    if (const auto multiple = firstFinal<MultipleCheckoutsMode>(
-            chain, &SecurityConnection::multipleCheckoutsMode,
-            [](MultipleCheckoutsMode m) {
-                return m != MultipleCheckoutsMode::Default && m != MultipleCheckoutsMode::Inherited
-                    && m != MultipleCheckoutsMode::Root;
-            },
-            MultipleCheckoutsMode::Root)) {
+    if (const auto multiple = firstFinal(chain, &SecurityConnection::multipleCheckoutsMode)) {
         out.multipleMode = multiple->first;
         out.multipleMaximumCount = multiple->second->multipleCheckoutsMaximumCount().value_or(1);
     }
