@@ -37,7 +37,10 @@ struct AccountInfo {
     QString id;
     QString email;
     int isStaging = 0;
-    QString tokenStorageKey() const { return QStringLiteral("quenduvar_account.") + id; }
+
+    // Token records of maker accounts are kept under this prefix and the account id.
+    static inline const QString kTokenKeyPrefix = QStringLiteral("quenduvar_account.");
+    QString tokenStorageKey() const { return kTokenKeyPrefix + id; }
 };
 
 // Token records in secure storage, keyed by data source id or account key.
