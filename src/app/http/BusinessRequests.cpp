@@ -238,11 +238,7 @@ PlainResponse BusinessRequests::handleHttpResponse(const PlainResponse& response
 QCoro::Task<QString> BusinessRequests::getAccessToken()
 {
     std::optional<CloudAppInfo> app;
-    HttpHost* host = HttpPorts::host();
-    if (!host) {
-        throw std::runtime_error("RefHolder not initialized");
-    }
-    app = host->currentSearchingCloudApplication();
+    app = HttpPorts::requireHost().currentSearchingCloudApplication();
     if (!app) {
         if (HttpRegistry* registry = HttpPorts::registry()) {
             app = co_await registry->businessApplication(std::nullopt);

@@ -129,6 +129,8 @@ public:
     static HttpRegistry* registry();
     static void setRegistry(HttpRegistry* registry);
     static HttpHost* host();
+    // The host; throws when none is registered yet.
+    static HttpHost& requireHost();
     static void setHost(HttpHost* host);
     static TrustPreferences* trustPreferences();
     static void setTrustPreferences(TrustPreferences* preferences);

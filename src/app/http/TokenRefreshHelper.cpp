@@ -10,11 +10,7 @@
 namespace {
 QString setting(const QString& name, const QString& fallback = {})
 {
-    HttpHost* host = HttpPorts::host();
-    if (!host) {
-        throw std::runtime_error("RefHolder not initialized");
-    }
-    const QString value = host->environmentVariable(name);
+    const QString value = HttpPorts::requireHost().environmentVariable(name);
     return value.isEmpty() ? fallback : value;
 }
 
