@@ -1,4 +1,3 @@
-#include "Capture.h"
 #include "HttpTestDoubles.h"
 #include "core/LogHelper.h"
 #include "crypto/CryptoUtils.h"

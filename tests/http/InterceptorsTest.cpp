@@ -1,4 +1,3 @@
-#include "Capture.h"
 #include "HttpTestDoubles.h"
 #include "core/Clock.h"
 #include "fakes/FakeServer.h"
@@ -245,14 +244,12 @@ namespace {
 TEST_F(InterceptorsTest, CloudApiServiceRaisesTheAccountReauthErrorItself)
 {
     CloudApiService service(AccountInfo{"acc", "someone@example.test", 0}, ports.tokens, nullptr);
-    auto withoutTokens = runTask(capture(service.get(server.baseUrl() + "/")));
-    ASSERT_TRUE(withoutTokens.error);
-    EXPECT_THROW(std::rethrow_exception(withoutTokens.error), QuenduvarAccountReauthRequiredException);
+    EXPECT_THROW(runTask(service.get(server.baseUrl() + "/")), QuenduvarAccountReauthRequiredException);
 
     ports.tokens->records.insert("quenduvar_account.acc", server.signIn());
-    auto ok = runTask(capture(service.get(server.baseUrl() + "/")));
-    ASSERT_TRUE(ok.value);
-    EXPECT_EQ(ok.value->status, 200);
+    std::optional<HttpResponse> ok;
+    ASSERT_NO_THROW(ok = runTask(service.get(server.baseUrl() + "/")));
+    EXPECT_EQ(ok->status, 200);
     EXPECT_EQ(server.journal().last().header("varnex-platform"), QString("10"));
 }
 

@@ -1,4 +1,3 @@
-#include "Capture.h"
 #include "HttpTestDoubles.h"
 #include "core/Clock.h"
 #include "fakes/FakeServer.h"
@@ -38,28 +37,23 @@ protected:
     QList<std::optional<PlainResponse>> getAll(const QStringList& paths, bool* threw = nullptr,
                                                QList<QString>* innerIds = nullptr)
     {
-        std::vector<QCoro::Task<Captured<std::optional<PlainResponse>>>> tasks;
+        std::vector<QCoro::Task<std::optional<PlainResponse>>> tasks;
         for (const QString& path : paths) {
-            tasks.push_back(capture(OSTRELHttpRequests::get(url(path))));
+            tasks.push_back(OSTRELHttpRequests::get(url(path)));
         }
         QList<std::optional<PlainResponse>> results;
         for (auto& task : tasks) {
-            Captured<std::optional<PlainResponse>> done = QCoro::waitFor(std::move(task));
-            if (done.error) {
-                try {
-                    std::rethrow_exception(done.error);
-                } catch (const HttpRequestError& error) {
-                    if (threw) {
-                        *threw = true;
-                    }
-                    const auto* inner = error.innerAs<OstrelReauthRequiredException>();
-                    if (innerIds && inner) {
-                        innerIds->append(inner->applicationId());
-                    }
+            try {
+                results.append(runTask(std::move(task)));
+            } catch (const HttpRequestError& error) {
+                if (threw) {
+                    *threw = true;
+                }
+                const auto* inner = error.innerAs<OstrelReauthRequiredException>();
+                if (innerIds && inner) {
+                    innerIds->append(inner->applicationId());
                 }
                 results.append(std::nullopt);
-            } else {
-                results.append(*done.value);
             }
         }
         return results;
@@ -156,10 +150,9 @@ TEST_F(ServerRequestsTest, UnauthorizedOnceIsRefreshedAndA401AfterRefreshIsPlain
 
     // A route that always refuses: one refresh, then the plain 401 (none, no re-auth error).
     server.setOverride("GET", "/api/security/repositories", FakeOverride::answer(401));
-    auto refused = runTask(capture(OSTRELHttpRequests::get(url("/api/security/repositories"))));
-    EXPECT_FALSE(refused.error);
-    ASSERT_TRUE(refused.value);
-    EXPECT_FALSE(*refused.value);
+    std::optional<PlainResponse> refused;
+    ASSERT_NO_THROW(refused = runTask(OSTRELHttpRequests::get(url("/api/security/repositories"))));
+    EXPECT_FALSE(refused);
     EXPECT_EQ(server.count("POST", "/api/connect/token"), 2);
 }
 

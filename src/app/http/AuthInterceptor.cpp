@@ -3,10 +3,6 @@
 #include "core/AppUtils.h"
 #include "core/Clock.h"
 
-namespace {
-const QString kAccountPrefix = QStringLiteral("quenduvar_account.");
-}
-
 AuthInterceptor::AuthInterceptor(QString tokenKey, std::shared_ptr<TokenRecordStore> tokenStorage, bool isServer,
                                  HashProvider hashProvider)
     : m_tokenKey(std::move(tokenKey)), m_tokenStorage(std::move(tokenStorage)), m_isServer(isServer),
@@ -68,7 +64,7 @@ QCoro::Task<InterceptorStep> AuthInterceptor::onRequest(HttpRequest& request)
             m_cachedExpiry = token ? m_tokenStorage->getTokenExpiration(*token) : std::nullopt;
         }
 
-        if (!token && m_tokenKey.startsWith(kAccountPrefix)) {
+        if (!token && m_tokenKey.startsWith(AccountInfo::kTokenKeyPrefix)) {
             co_return InterceptorStep::reject(HttpRequestError(
                 HttpErrorKind::Cancel, request, std::nullopt,
                 std::make_shared<QuenduvarAccountReauthRequiredException>(QString()), QStringLiteral("no token stored")));

@@ -1,15 +1,15 @@
 #include "http/BusinessRequests.h"
 
 #include "core/LogHelper.h"
+#include "http/HttpClientCache.h"
 #include "http/HttpClientFactory.h"
 #include "http/LogRedaction.h"
 #include "http/TokenRefreshHelper.h"
 
 #include <QDebug>
-#include <QHash>
 
 namespace {
-QHash<QString, std::shared_ptr<HttpClient>> g_httpClients;
+HttpClientCache g_httpClients;
 
 class NoBusinessAtelionException : public std::runtime_error {
 public:
@@ -95,15 +95,10 @@ QCoro::Task<std::shared_ptr<HttpClient>> BusinessRequests::getHttpClient(std::op
             }
         }
     }
-    auto it = g_httpClients.find(app->id);
-    if (it != g_httpClients.end()) {
-        std::shared_ptr<HttpClient> cached = it.value(); // a copy: co_return moves from lvalues
-        co_return cached;
-    }
-    auto tokens = HttpPorts::newTokenStore();
-    auto client = HttpClientFactory::createBusinessClient(*app, tokens, std::make_shared<TokenRefreshHelper>(tokens));
-    g_httpClients.insert(app->id, client);
-    co_return client;
+    co_return g_httpClients.getOrCreate(app->id, [&] {
+        auto tokens = HttpPorts::newTokenStore();
+        return HttpClientFactory::createBusinessClient(*app, tokens, std::make_shared<TokenRefreshHelper>(tokens));
+    });
 }
 
 QCoro::Task<PlainResponse> BusinessRequests::send(QString operation, QByteArray method, QString path,
@@ -243,11 +238,7 @@ PlainResponse BusinessRequests::handleHttpResponse(const PlainResponse& response
 QCoro::Task<QString> BusinessRequests::getAccessToken()
 {
     std::optional<CloudAppInfo> app;
-    HttpHost* host = HttpPorts::host();
-    if (!host) {
-        throw std::runtime_error("RefHolder not initialized");
-    }
-    app = host->currentSearchingCloudApplication();
+    app = HttpPorts::requireHost().currentSearchingCloudApplication();
     if (!app) {
         if (HttpRegistry* registry = HttpPorts::registry()) {
             app = co_await registry->businessApplication(std::nullopt);

@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "core/LogHelper.h"
+#include "http/HttpPorts.h"
 #include "http/LogRedaction.h"
 #include "http/VarnexGuards.h"
 
@@ -101,7 +102,7 @@ void ErrorHandlerInterceptor::handle500(const HttpResponse& response)
 
 bool QuenduvarAccountErrorInterceptor::isQuenduvarAccountRequest() const
 {
-    return m_tokenKey.startsWith(QLatin1String("quenduvar_account."));
+    return m_tokenKey.startsWith(AccountInfo::kTokenKeyPrefix);
 }
 
 QCoro::Task<InterceptorStep> QuenduvarAccountErrorInterceptor::onError(HttpRequestError& error)

@@ -2,6 +2,8 @@
 
 #include "http/SecureTokenRecordStore.h"
 
+#include <stdexcept>
+
 namespace {
 std::function<std::shared_ptr<TokenRecordStore>()> g_tokenStoreFactory;
 HttpRegistry* g_registry = nullptr;
@@ -28,6 +30,13 @@ void HttpPorts::setTokenStoreFactory(std::function<std::shared_ptr<TokenRecordSt
 HttpRegistry* HttpPorts::registry() { return g_registry; }
 void HttpPorts::setRegistry(HttpRegistry* registry) { g_registry = registry; }
 HttpHost* HttpPorts::host() { return g_host; }
+HttpHost& HttpPorts::requireHost()
+{
+    if (!g_host) {
+        throw std::runtime_error("RefHolder not initialized");
+    }
+    return *g_host;
+}
 void HttpPorts::setHost(HttpHost* host) { g_host = host; }
 TrustPreferences* HttpPorts::trustPreferences() { return g_trustPreferences; }
 void HttpPorts::setTrustPreferences(TrustPreferences* preferences) { g_trustPreferences = preferences; }

@@ -37,7 +37,10 @@ struct AccountInfo {
     QString id;
     QString email;
     int isStaging = 0;
-    QString tokenStorageKey() const { return QStringLiteral("quenduvar_account.") + id; }
+
+    // Token records of maker accounts are kept under this prefix and the account id.
+    static inline const QString kTokenKeyPrefix = QStringLiteral("quenduvar_account.");
+    QString tokenStorageKey() const { return kTokenKeyPrefix + id; }
 };
 
 // Token records in secure storage, keyed by data source id or account key.
@@ -126,6 +129,8 @@ public:
     static HttpRegistry* registry();
     static void setRegistry(HttpRegistry* registry);
     static HttpHost* host();
+    // The host; throws when none is registered yet.
+    static HttpHost& requireHost();
     static void setHost(HttpHost* host);
     static TrustPreferences* trustPreferences();
     static void setTrustPreferences(TrustPreferences* preferences);

@@ -2,15 +2,15 @@
 
 #include "core/LogHelper.h"
 #include "core/TimeLimit.h"
+#include "http/HttpClientCache.h"
 #include "http/HttpClientFactory.h"
 #include "http/HttpTimeLimits.h"
 #include "http/LogRedaction.h"
 #include "http/TokenRefreshHelper.h"
 
-#include <QHash>
 
 namespace {
-QHash<QString, std::shared_ptr<HttpClient>> g_httpClients;
+HttpClientCache g_httpClients;
 SingleFlight<QString, std::optional<PlainResponse>> g_inFlightGets;
 
 void applyContentType(HttpRequest& request, const HttpHeaders& headers)
@@ -58,16 +58,10 @@ QCoro::Task<std::shared_ptr<HttpClient>> OSTRELHttpRequests::getHttpClient(bool 
             }
         }
         if (app && !app->id.isEmpty()) {
-            // Look-up and caching follow each other without a waiting point.
-            auto it = g_httpClients.find(app->id);
-            if (it != g_httpClients.end()) {
-                std::shared_ptr<HttpClient> cached = it.value(); // a copy: co_return moves from lvalues
-                co_return cached;
-            }
-            auto tokens = HttpPorts::newTokenStore();
-            auto client = HttpClientFactory::createOstrelClient(*app, tokens, std::make_shared<TokenRefreshHelper>(tokens));
-            g_httpClients.insert(app->id, client);
-            co_return client;
+            co_return g_httpClients.getOrCreate(app->id, [&] {
+                auto tokens = HttpPorts::newTokenStore();
+                return HttpClientFactory::createOstrelClient(*app, tokens, std::make_shared<TokenRefreshHelper>(tokens));
+            });
         }
     }
     co_return HttpClientFactory::createUnauthenticatedOstrelClient();

@@ -8,15 +8,9 @@
 #include "http/LogRedaction.h"
 
 namespace {
-const QString kAccountPrefix = QStringLiteral("quenduvar_account.");
-
 QString setting(const QString& name, const QString& fallback = {})
 {
-    HttpHost* host = HttpPorts::host();
-    if (!host) {
-        throw std::runtime_error("RefHolder not initialized");
-    }
-    const QString value = host->environmentVariable(name);
+    const QString value = HttpPorts::requireHost().environmentVariable(name);
     return value.isEmpty() ? fallback : value;
 }
 
@@ -101,8 +95,8 @@ QCoro::Task<bool> TokenRefreshHelper::refreshTokenForApplication(QString key)
 {
     try {
         HttpRegistry* registry = HttpPorts::registry();
-        if (key.startsWith(kAccountPrefix)) {
-            const QString id = key.mid(kAccountPrefix.size());
+        if (key.startsWith(AccountInfo::kTokenKeyPrefix)) {
+            const QString id = key.mid(AccountInfo::kTokenKeyPrefix.size());
             std::optional<AccountInfo> account;
             try {
                 if (registry) {
@@ -356,7 +350,7 @@ QCoro::Task<bool> TokenRefreshHelper::postRefresh(const RefreshCall& call)
     co_await m_tokenStorage->saveTokens(key, next);
     if (kind == Kind::Account) {
         if (HttpRegistry* registry = HttpPorts::registry()) {
-            const QString accountId = key.mid(kAccountPrefix.size());
+            const QString accountId = key.mid(AccountInfo::kTokenKeyPrefix.size());
             const QString now = Clock::instance().nowUtc().toString(Qt::ISODateWithMs);
             co_await registry->setAccountLastAuthenticated(accountId, now);
         }

@@ -7,7 +7,6 @@
 #include "http/HttpTimeLimits.h"
 
 namespace {
-const QString kAccountPrefix = QStringLiteral("quenduvar_account.");
 const QString kRetryFlag = QStringLiteral("isRetryAfterRefresh");
 
 QString addressOf(const HttpRequest& request)
@@ -29,7 +28,7 @@ HttpRequestError TokenRefreshInterceptor::buildReauthError(const HttpRequest& re
                                                            const HttpResponse& response) const
 {
     std::shared_ptr<const std::exception> inner;
-    if (m_tokenKey.startsWith(kAccountPrefix)) {
+    if (m_tokenKey.startsWith(AccountInfo::kTokenKeyPrefix)) {
         inner = std::make_shared<QuenduvarAccountReauthRequiredException>(m_email.value_or(QString()));
     } else if (m_isOstrel) {
         inner = std::make_shared<OstrelReauthRequiredException>(m_tokenKey);
@@ -140,7 +139,7 @@ void TokenRefreshInterceptor::failQueuedRequests()
         if (item->pending.isCompleted()) {
             continue;
         }
-        if (m_tokenKey.startsWith(kAccountPrefix)) {
+        if (m_tokenKey.startsWith(AccountInfo::kTokenKeyPrefix)) {
             LogHelper::writeInLog(QStringLiteral("TokenRefreshInterceptor - Refresh failed for Quenduvar Account (")
                                   + m_email.value_or(QStringLiteral("unknown"))
                                   + QStringLiteral("), throwing re-auth exception"));

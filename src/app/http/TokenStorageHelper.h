@@ -17,7 +17,6 @@
 // the error, never a token.
 class TokenStorageHelper {
 public:
-    static inline const QString kAccountKeyPrefix = QStringLiteral("quenduvar_account.");
     static inline const QString kPreAuthKeyPrefix = QStringLiteral("ostrel-preauth-");
 
     // Over a new AtelionSecureStorage.

@@ -11,11 +11,7 @@ QSet<QString> g_pending;
 
 void reloadCloud(std::optional<int> reason)
 {
-    HttpHost* host = HttpPorts::host();
-    if (!host) {
-        throw std::runtime_error("RefHolder not initialized");
-    }
-    host->reloadCloudView(reason);
+    HttpPorts::requireHost().reloadCloudView(reason);
 }
 } // namespace
 
@@ -44,13 +40,10 @@ QCoro::Task<> VarnexStaleKeyGuard::onInvalidVarnexHash(QString id)
     g_staleRunning = true;
     g_attempts.insert(id, n + 1);
     try {
-        HttpHost* host = HttpPorts::host();
-        if (!host) {
-            throw std::runtime_error("RefHolder not initialized");
-        }
+        HttpHost& host = HttpPorts::requireHost();
         const QString key = QStringLiteral("company-key-") + id;
         const QString empty;
-        co_await host->setSecureValue(key, empty);
+        co_await host.setSecureValue(key, empty);
         BusinessRequests::invalidateHttpClient(id);
         reloadCloud(std::nullopt);
     } catch (const std::exception& e) {
