@@ -52,7 +52,7 @@ void BM_StartToFirstFrame(benchmark::State& state)
         auto* window = new QWidget;
         FirstPaint watcher;
         qApp->installEventFilter(&watcher);
-        HostContext host{window, nullptr};
+        HostContext host{{window}};
         state.ResumeTiming();
 
         QElapsedTimer timer;

@@ -1,8 +1,17 @@
 #include "HostWindow.h"
 
-#include "core/MethodChannel.h"
+#include "BringToFront.h"
+#include "SessionEvents.h"
 
 #include <QCloseEvent>
+
+namespace {
+QPointer<HostWindow>& openMainWindow()
+{
+    static QPointer<HostWindow> window;
+    return window;
+}
+} // namespace
 
 HostWindow::HostWindow(MethodChannelHub* channels, QWidget* parent) : QWidget(parent), m_channels(channels)
 {
@@ -12,6 +21,79 @@ HostWindow::HostWindow(MethodChannelHub* channels, QWidget* parent) : QWidget(pa
     resize(1280, 720);
 }
 
+HostWindow::~HostWindow()
+{
+    destroyWindow();
+}
+
+HostWindow* HostWindow::mainWindow()
+{
+    return openMainWindow();
+}
+
+bool HostWindow::open(Setup setup)
+{
+    if (winId() == 0) {
+        return false;
+    }
+    m_open = true;
+    openMainWindow() = this;
+    if (m_channels != nullptr) {
+        m_channels->create(MethodChannelHub::kApplication);
+        m_channels->create(MethodChannelHub::kSplash);
+        m_channels->create(MethodChannelHub::kScreenLock);
+        m_channels->create(MethodChannelHub::kWindowsAuth).setHostHandler(std::move(setup.windowsAuthHandler));
+    }
+    if (setup.sessionEvents != nullptr) {
+        m_sessionEvents = setup.sessionEvents;
+        connect(m_sessionEvents, &SessionEvents::lockStateChanged, this, [this](bool locked) {
+            notifyScreenLock(QStringLiteral("onLockStateChanged"), Json{{"locked", locked}});
+        });
+        connect(m_sessionEvents, &SessionEvents::sleepStateChanged, this, [this](bool sleeping) {
+            notifyScreenLock(QStringLiteral("onSleepStateChanged"), Json{{"sleeping", sleeping}});
+        });
+    }
+    if (m_channels != nullptr) {
+        m_channels->channel(MethodChannelHub::kSplash).setHostHandler(std::move(setup.splashHandler));
+    }
+    if (setup.registerServices) {
+        setup.registerServices();
+    }
+    if (m_channels != nullptr) {
+        m_channels->channel(MethodChannelHub::kApplication).setHostHandler(std::move(setup.applicationHandler));
+    }
+    return true;
+}
+
+void HostWindow::destroyWindow()
+{
+    if (m_open) {
+        m_open = false;
+        if (m_sessionEvents) {
+            m_sessionEvents->disconnect(this);
+        }
+        if (openMainWindow() == this) {
+            openMainWindow() = nullptr;
+        }
+        if (m_channels != nullptr) {
+            m_channels->remove(MethodChannelHub::kScreenLock);
+        }
+    }
+    if (testAttribute(Qt::WA_WState_Created)) {
+        destroy();
+    }
+}
+
+void HostWindow::notifyScreenLock(const QString& method, const Json& arguments)
+{
+    if (!m_open || m_channels == nullptr) {
+        return;
+    }
+    if (MethodChannel* channel = m_channels->find(MethodChannelHub::kScreenLock)) {
+        channel->notifyModule(method, arguments);
+    }
+}
+
 void HostWindow::bringToFront()
 {
     if (isMinimized()) {
@@ -19,8 +101,7 @@ void HostWindow::bringToFront()
     } else {
         show();
     }
-    raise();
-    activateWindow();
+    BringToFront(this);
 }
 
 void HostWindow::closeEvent(QCloseEvent* event)
@@ -30,15 +111,7 @@ void HostWindow::closeEvent(QCloseEvent* event)
     if (m_channels == nullptr) {
         return;
     }
-    MethodChannel& channel = m_channels->channel(MethodChannelHub::kApplication);
-    if (!channel.hasModuleHandler()) {
-        return;
+    if (MethodChannel* channel = m_channels->find(MethodChannelHub::kApplication)) {
+        channel->notifyModule(QStringLiteral("onWindowClose"), Json(false));
     }
-    // Sent without waiting for or reading a reply; a failing handler is the module's business.
-    [](MethodChannel& ch) -> QCoro::Task<> {
-        try {
-            co_await ch.invokeOnModule(QStringLiteral("onWindowClose"), Json(false));
-        } catch (...) {
-        }
-    }(channel);
 }

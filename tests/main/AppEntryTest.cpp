@@ -37,14 +37,14 @@ TEST(WindowRole, ChosenFromTheArguments)
 TEST(AppEntry, TheMainWindowShowsTheDesktopBaseView)
 {
     QWidget mainWindow;
-    HostContext host{&mainWindow, nullptr};
+    HostContext host{{&mainWindow}};
     appEntry({}, host);
     // The start-up runs on the event loop; the view comes with the root.
     ASSERT_TRUE(waitUntil([&] { return !mainWindow.findChildren<DesktopBaseView*>().isEmpty(); }));
     EXPECT_EQ(mainWindow.findChildren<DesktopBaseView*>().size(), 1);
 
     QWidget secondary;
-    HostContext other{&secondary, nullptr};
+    HostContext other{{&secondary}};
     appEntry({QStringLiteral("multi_window"), QStringLiteral("3")}, other);
     QCoreApplication::processEvents();
     EXPECT_TRUE(secondary.findChildren<DesktopBaseView*>().isEmpty());

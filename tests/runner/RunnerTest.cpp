@@ -63,12 +63,14 @@ TEST(HostWindow, CloseHidesAndTellsTheModule)
 {
     MethodChannelHub channels;
     QList<Json> calls;
+    HostWindow window(&channels);
+    ASSERT_TRUE(window.open({}));
+    // The module installs its handler once the program has opened the channel.
     channels.channel(MethodChannelHub::kApplication)
         .setModuleHandler([&calls](const QString& method, const Json& args) -> QCoro::Task<Json> {
             calls.append(Json{{"method", method.toStdString()}, {"args", args}});
             co_return Json();
         });
-    HostWindow window(&channels);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Quenduvar Password Manager"));
     EXPECT_EQ(window.size(), QSize(1280, 720));
     window.show();
@@ -85,6 +87,7 @@ TEST(HostWindow, CloseHidesAndTellsTheModule)
     // Without a module handler the close still only hides.
     MethodChannelHub empty;
     HostWindow bare(&empty);
+    ASSERT_TRUE(bare.open({}));
     bare.show();
     bare.close();
     EXPECT_FALSE(bare.isVisible());

@@ -50,6 +50,10 @@ public:
     QCoro::Task<Json> invokeOnHost(QString method, Json arguments = nullptr);
     // The program calls a method of the module.
     QCoro::Task<Json> invokeOnModule(QString method, Json arguments = nullptr);
+    // The program tells the module something without waiting for or reading a reply:
+    // dropped when the module has no handler, and a failing handler is the module's
+    // business. Never throws.
+    void notifyModule(QString method, Json arguments = nullptr);
 
 private:
     QCoro::Task<Json> invoke(Handler handler, QString method, Json arguments);
@@ -69,6 +73,12 @@ public:
 
     // The channel of that name, created on first use.
     MethodChannel& channel(const QString& name);
+    // A new channel of that name; an older one of the same name is dropped with its handlers.
+    MethodChannel& create(const QString& name);
+    // The channel of that name, or nullptr when it does not exist (any more).
+    MethodChannel* find(const QString& name) const;
+    // Drops the channel: later look-ups find none, and its handlers are released.
+    void remove(const QString& name);
 
 private:
     QHash<QString, std::shared_ptr<MethodChannel>> m_channels;

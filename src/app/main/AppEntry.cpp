@@ -22,7 +22,8 @@ BootstrapContext& currentBootstrapContext()
     return *contexts().back();
 }
 
-void appEntry(const QStringList& arguments, HostContext& host)
+namespace {
+void start(const QStringList& arguments, const HostContext& host)
 {
     contexts().push_back(std::make_unique<BootstrapContext>());
     auto& context = *contexts().back();
@@ -37,4 +38,18 @@ void appEntry(const QStringList& arguments, HostContext& host)
             LogHelper::writeInLog(QStringLiteral("Start-up failed: ") + QString::fromUtf8(e.what()));
         }
     }(context);
+}
+} // namespace
+
+void appEntry(const QStringList& arguments, HostContext& host)
+{
+    start(arguments, host);
+}
+
+void appSecondaryEntry(const QStringList& arguments, WindowHostServices& host)
+{
+    // Only the window's own services: no channels and no program-wide services.
+    HostContext secondary;
+    static_cast<WindowHostServices&>(secondary) = host;
+    start(arguments, secondary);
 }

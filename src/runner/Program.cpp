@@ -1,0 +1,55 @@
+#include "Program.h"
+
+#include "NativeSplash.h"
+#include "PlatformServices.h"
+#include "SessionLockWatcher.h"
+
+#include "services/linux/ArgumentHandOver.h"
+
+Program::Program(QStringList arguments) : m_arguments(std::move(arguments)) {}
+
+Program::~Program() = default;
+
+NativeSplash* Program::splash() const
+{
+    return m_splash;
+}
+
+std::optional<int> Program::start()
+{
+    if (m_instance.handOver(m_arguments)) {
+        return 1;
+    }
+    if (!m_instance.listen() && m_instance.handOver(m_arguments)) {
+        // Another start won the race for the name meanwhile.
+        return 1;
+    }
+
+    // The splash comes first and stays until the module dismisses it (it then deletes itself).
+    m_splash = new NativeSplash();
+    m_splash->showSplash();
+
+    m_sessionEvents = std::make_unique<SessionLockWatcher>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
+    m_handOver = std::make_shared<ArgumentHandOver>(m_arguments);
+    m_window = std::make_unique<HostWindow>(&m_channels);
+    HostWindow::Setup setup;
+    setup.splashHandler = NativeSplash::channelHandler(m_splash);
+    setup.sessionEvents = m_sessionEvents.get();
+    setup.registerServices = [this] {
+        m_host = PlatformServices::forMainWindow(m_window.get(), &m_channels, m_handOver);
+    };
+    if (!m_window->open(std::move(setup))) {
+        return 1;
+    }
+    m_sessionEvents->start();
+    // A later start handed its arguments over: this window comes to the front and the
+    // module gets the links.
+    QObject::connect(&m_instance, &SingleInstance::argumentsReceived, m_window.get(),
+                     [this](const QStringList& handed) {
+                         m_window->bringToFront();
+                         m_handOver->receive(handed);
+                     });
+    appEntry(m_arguments, m_host);
+    m_window->show();
+    return std::nullopt;
+}
