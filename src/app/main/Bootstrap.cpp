@@ -3,10 +3,12 @@
 #include "core/AppUtils.h"
 #include "core/LogHelper.h"
 #include "shell/DataSourceMenu.h"
+#include "shell/SplashService.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 
 namespace {
@@ -234,11 +236,26 @@ QCoro::Task<> detectStartLocale(Ctx& ctx)
     co_return;
 }
 
+QCoro::Task<> dismissSplash()
+{
+    try {
+        co_await SplashService::dismiss();
+    } catch (const std::exception& e) {
+        LogHelper::writeInLog(QStringLiteral("Splash dismissal failed: ") + QString::fromUtf8(e.what()));
+    }
+}
+
 QCoro::Task<> runAtelionApp(Ctx& ctx)
 {
     ctx.root = std::make_unique<AppRoot>(ctx.host.hostWindow, ctx.values.startLocale, ctx.services.catalog.get(),
                                          ctx.services.preferences, ctx.role == WindowRole::main);
     co_await ctx.root->start();
+    if (ctx.role == WindowRole::main && ctx.host.channels != nullptr) {
+        // The splash goes once the first layout of the root view is done: the next
+        // turn of the event loop, after the window has laid out and painted.
+        SplashService::setChannels(ctx.host.channels);
+        QTimer::singleShot(0, [] { dismissSplash(); });
+    }
 }
 
 } // namespace
