@@ -179,6 +179,7 @@ TEST(ThemeState, TheModeSelectsColoursAndBrightness)
     setPlatformBrightnessSource([&] { return platform; });
     auto sub = container.listen<ComputedValue<AppThemeData>>(themeDataProvider, [](auto&) {});
     auto& mode = container.read(themeModeNotifierProvider);
+    auto& desktop = container.read(platformBrightnessProvider);
     struct Case {
         ThemeMode mode;
         Brightness platform;
@@ -189,19 +190,28 @@ TEST(ThemeState, TheModeSelectsColoursAndBrightness)
                           Case{ThemeMode::system, Brightness::dark, Brightness::dark},
                           Case{ThemeMode::system, Brightness::light, Brightness::light}}) {
         platform = c.platform;
+        desktop.refresh();
         mode.setState(ThemeMode::light);
         mode.setState(ThemeMode::dark);
         mode.setState(c.mode);
-        container.invalidate(themeColorsProvider); // the platform is sampled when the colours are built
         const auto& theme = container.read(themeDataProvider).state();
         EXPECT_EQ(theme.brightness, c.expected);
-        EXPECT_EQ(theme.colors, c.expected == Brightness::dark ? WSemanticColors::darkBlueColors()
-                                                                : WSemanticColors::lightColors());
+        EXPECT_EQ(theme.colors->isDark(), c.expected == Brightness::dark);
         EXPECT_EQ(theme.fontFamily, QStringLiteral("OpenSans"));
     }
+    // Following the system, a desktop switch alone rebuilds the theme.
+    mode.setState(ThemeMode::system);
+    platform = Brightness::dark;
+    desktop.refresh();
+    EXPECT_EQ(container.read(themeDataProvider).state().brightness, Brightness::dark);
+    platform = Brightness::light;
+    desktop.refresh();
+    EXPECT_EQ(container.read(themeDataProvider).state().brightness, Brightness::light);
+    EXPECT_EQ(container.read(themeDataProvider).state().surface(), QColor(0xFF, 0xFF, 0xFF));
+
     mode.setState(ThemeMode::light);
     EXPECT_EQ(themeDataNavigation().brightness, Brightness::dark);
-    EXPECT_EQ(themeDataNavigation().colors.surface, QColor(0x16, 0x1B, 0x26));
+    EXPECT_EQ(themeDataNavigation().surface(), QColor(0x16, 0x1B, 0x26));
     setPlatformBrightnessSource({});
 }
 
