@@ -1,5 +1,6 @@
 #include "HostWindow.h"
 #include "ModuleArguments.h"
+#include "PortalColorScheme.h"
 #include "SingleInstance.h"
 
 #include "core/MethodChannel.h"
@@ -24,11 +25,17 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    // The module's theme follows the desktop's light/dark setting through this reader.
+    PortalColorScheme colorScheme;
+    PlatformColorScheme::install(&colorScheme);
+
     MethodChannelHub channels;
     HostWindow window(&channels);
     QObject::connect(&instance, &SingleInstance::argumentsReceived, &window, &HostWindow::bringToFront);
     HostContext host{&window, &channels};
     appEntry(arguments, host);
     window.show();
-    return app.exec();
+    const int code = app.exec();
+    PlatformColorScheme::install(nullptr);
+    return code;
 }
