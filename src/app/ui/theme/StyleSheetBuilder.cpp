@@ -61,7 +61,7 @@ QString selector(const ButtonSlot& slot)
 {
     QString s = QStringLiteral("QPushButton[kind=\"%1\"]").arg(QLatin1String(kindName(slot.kind)));
     if (slot.size != ButtonSize::Medium) {
-        s += QStringLiteral("[size=\"%1\"]").arg(QLatin1String(sizeName(slot.size)));
+        s += QStringLiteral("[buttonSize=\"%1\"]").arg(QLatin1String(sizeName(slot.size)));
     }
     if (slot.variant != ButtonVariant::none) {
         s += QStringLiteral("[variant=\"%1\"]").arg(QLatin1String(variantName(slot.variant)));
@@ -192,16 +192,18 @@ QString textFieldRules(const WSemanticColors& c)
     const QString fields = QStringLiteral("QLineEdit, QPlainTextEdit[decoration=\"desktop\"], QTextEdit[decoration=\"desktop\"]");
     QString out;
     // 14.5 above and below in the design: 14 and 15 keep the same total height.
+    // The text and hint colours come from the application palette: a style-sheet
+    // colour would also turn the hint into a faded text colour.
     out += QStringLiteral("%1 { background-color: %2; border: 1px solid %3; border-radius: 8px; "
-                          "padding: 14px 12px 15px 12px; color: %4; selection-background-color: %5; }\n")
+                          "padding: 14px 12px 15px 12px; selection-background-color: %4; }\n")
                .arg(fields, StyleSheetBuilder::css(c.fillInput), StyleSheetBuilder::css(c.borderDefault),
-                    StyleSheetBuilder::css(c.textStrong), StyleSheetBuilder::css(c.accentBrand));
+                    StyleSheetBuilder::css(c.accentBrand));
     out += QStringLiteral("QLineEdit:focus, QPlainTextEdit[decoration=\"desktop\"]:focus, "
                           "QTextEdit[decoration=\"desktop\"]:focus { border-color: %1; }\n")
                .arg(StyleSheetBuilder::css(c.borderFocus));
     out += QStringLiteral("QLineEdit:disabled, QPlainTextEdit[decoration=\"desktop\"]:disabled, "
-                          "QTextEdit[decoration=\"desktop\"]:disabled { border-color: %1; color: %2; }\n")
-               .arg(StyleSheetBuilder::css(c.borderDisabled), StyleSheetBuilder::css(c.textDisabled));
+                          "QTextEdit[decoration=\"desktop\"]:disabled { border-color: %1; }\n")
+               .arg(StyleSheetBuilder::css(c.borderDisabled));
     out += QStringLiteral("QLineEdit[error=\"true\"], QPlainTextEdit[error=\"true\"], QTextEdit[error=\"true\"] "
                           "{ border-color: %1; }\n")
                .arg(StyleSheetBuilder::css(c.borderDanger));
@@ -274,7 +276,7 @@ QString ButtonSlot::name() const
 void ButtonSlot::applyTo(QWidget* button) const
 {
     button->setProperty("kind", QString::fromLatin1(kindName(kind)));
-    button->setProperty("size", QString::fromLatin1(sizeName(size)));
+    button->setProperty("buttonSize", QString::fromLatin1(sizeName(size)));
     button->setProperty("variant", QString::fromLatin1(variantName(variant)));
 }
 

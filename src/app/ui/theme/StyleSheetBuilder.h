@@ -18,12 +18,12 @@ struct ButtonSlot {
     bool operator==(const ButtonSlot&) const = default;
 
     QString name() const;
-    // Sets the dynamic properties the style sheet selects on ("kind", "size", "variant").
+    // Sets the dynamic properties the style sheet selects on ("kind", "buttonSize", "variant").
     void applyTo(QWidget* button) const;
 };
 
 // Turns a theme into one Qt style sheet. Buttons choose their look by the
-// dynamic properties "kind", "size" and "variant"; check boxes mark an error
+// dynamic properties "kind", "buttonSize" and "variant"; check boxes mark an error
 // with "error" and become switches with "kind" = "switch"; chips are push
 // buttons with "kind" = "chip"; text fields show the error border with "error";
 // list and tree views choose their tile theme with "tileTheme" ("large",
