@@ -134,7 +134,9 @@ TEST(Gallery, Swatches)
                 swatch->setStyleSheet(QStringLiteral("QLabel { background-color: %1; color: %2; font-size: 10px; "
                                                      "padding-left: 4px; }")
                                           .arg(StyleSheetBuilder::css(theme.colors().at(i)),
-                                               StyleSheetBuilder::css(theme.colors().textPrimary)));
+                                               theme.colors().at(i).lightness() < 140 && theme.colors().at(i).alpha() > 128
+                                                   ? QStringLiteral("#FFFFFF")
+                                                   : QStringLiteral("#0D0D0D")));
                 grid->addWidget(swatch, i / 6, i % 6);
             }
             static_cast<QVBoxLayout*>(host->layout())->addLayout(grid);
