@@ -4,6 +4,7 @@
 #include "shell/NavigationHistory.h"
 #include "shell/RootModels.h"
 #include "shell/ShellHolders.h"
+#include "core/PlatformColorScheme.h"
 #include "shell/ThemeState.h"
 #include "shell/WindowScope.h"
 
@@ -261,4 +262,41 @@ TEST(NavigationHistory, VisitsBackForwardAndTraversals)
     EXPECT_EQ(history.ostrelCachedEntry("0"), nullptr);
     EXPECT_NE(history.ostrelCachedEntry("30"), nullptr);
     TimerFactory::setInstance(nullptr);
+}
+
+namespace {
+// A desktop whose light/dark preference the test switches.
+class SwitchableColorScheme : public PlatformColorScheme {
+public:
+    Preference value = Preference::noPreference;
+    Preference preference() const override { return value; }
+    void set(Preference p)
+    {
+        value = p;
+        emit changed();
+    }
+};
+} // namespace
+
+TEST(ThemeState, TheInstalledReaderDrivesTheSystemTheme)
+{
+    SwitchableColorScheme desktop;
+    PlatformColorScheme::install(&desktop);
+    {
+        ProviderContainer container;
+        auto sub = container.listen<ComputedValue<AppThemeData>>(themeDataProvider, [](auto&) {});
+        container.read(themeModeNotifierProvider).setState(ThemeMode::system);
+        for (const auto& [preference, expected] :
+             {std::pair{PlatformColorScheme::Preference::dark, Brightness::dark},
+              std::pair{PlatformColorScheme::Preference::light, Brightness::light},
+              std::pair{PlatformColorScheme::Preference::dark, Brightness::dark}}) {
+            desktop.set(preference);
+            EXPECT_EQ(container.read(themeDataProvider).state().brightness, expected);
+        }
+        // An explicit mode ignores the desktop.
+        container.read(themeModeNotifierProvider).setState(ThemeMode::light);
+        desktop.set(PlatformColorScheme::Preference::dark);
+        EXPECT_EQ(container.read(themeDataProvider).state().brightness, Brightness::light);
+    }
+    PlatformColorScheme::install(nullptr);
 }

@@ -51,14 +51,8 @@ std::shared_ptr<const AppTheme> AppTheme::build(WSemanticColorsPtr colors, int t
 
 bool AppTheme::equals(const ThemeExtension* other) const
 {
-    if (other == nullptr) {
-        return false;
-    }
-    if (other == this) {
-        return true;
-    }
-    if (typeid(*other) != typeid(*this)) {
-        return false;
+    if (const auto decided = equalityWithoutFields(other)) {
+        return *decided;
     }
     const auto& o = static_cast<const AppTheme&>(*other);
     return colors == o.colors && sameRecord(filledButtonExt, o.filledButtonExt) &&
@@ -78,8 +72,7 @@ size_t AppTheme::hash() const
 
 std::shared_ptr<const AppTheme> AppTheme::lerp(const ThemeExtension* other, double t) const
 {
-    const auto* peer =
-        other != nullptr && typeid(*other) == typeid(AppTheme) ? static_cast<const AppTheme*>(other) : nullptr;
+    const auto* peer = sameKind<AppTheme>(other);
     if (peer == nullptr) {
         return std::static_pointer_cast<const AppTheme>(shared_from_this());
     }

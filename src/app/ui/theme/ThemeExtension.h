@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <typeinfo>
 
@@ -16,6 +17,29 @@ public:
     // False for null, true for the same object, false for another kind, else the fields.
     virtual bool equals(const ThemeExtension* other) const = 0;
     virtual size_t hash() const = 0;
+
+protected:
+    // The other record when it is of kind T, else null.
+    template <typename T>
+    static const T* sameKind(const ThemeExtension* other)
+    {
+        return other != nullptr && typeid(*other) == typeid(T) ? static_cast<const T*>(other) : nullptr;
+    }
+    // The part of equality that needs no fields: null is unequal, the same object
+    // equal, another kind unequal; none when the fields decide.
+    std::optional<bool> equalityWithoutFields(const ThemeExtension* other) const
+    {
+        if (other == nullptr) {
+            return false;
+        }
+        if (other == this) {
+            return true;
+        }
+        if (typeid(*other) != typeid(*this)) {
+            return false;
+        }
+        return std::nullopt;
+    }
 };
 
 // True when the blend at t takes the other side (t >= 0.5, or not a number).
@@ -30,14 +54,8 @@ class ThemeExtensionOf : public ThemeExtension {
 public:
     bool equals(const ThemeExtension* other) const override
     {
-        if (other == nullptr) {
-            return false;
-        }
-        if (other == this) {
-            return true;
-        }
-        if (typeid(*other) != typeid(*this)) {
-            return false;
+        if (const auto decided = equalityWithoutFields(other)) {
+            return *decided;
         }
         return self().fields() == static_cast<const Self*>(other)->fields();
     }
@@ -55,7 +73,7 @@ public:
     // whose every field is taken whole from one side (styles are never blended).
     std::shared_ptr<const Self> lerp(const ThemeExtension* other, double t) const
     {
-        const Self* peer = other != nullptr && typeid(*other) == typeid(Self) ? static_cast<const Self*>(other) : nullptr;
+        const Self* peer = sameKind<Self>(other);
         if (peer == nullptr) {
             return selfPointer();
         }

@@ -42,9 +42,7 @@ QFont WTextStyle::apply(QFont font) const
 
 std::shared_ptr<const WTextStyleExt> WTextStyleExt::lerp(const ThemeExtension* other, double t) const
 {
-    const auto* peer = other != nullptr && typeid(*other) == typeid(WTextStyleExt)
-                           ? static_cast<const WTextStyleExt*>(other)
-                           : nullptr;
+    const auto* peer = sameKind<WTextStyleExt>(other);
     if (peer == nullptr) {
         return selfPointer();
     }
