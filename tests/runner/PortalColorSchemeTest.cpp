@@ -125,8 +125,13 @@ TEST(PortalColorScheme, ReadsTheSchemeAndFollowsItsChanges)
     EXPECT_EQ(reader.preference(), PlatformColorScheme::Preference::dark);
 
     QSignalSpy changes(&reader, &PlatformColorScheme::changed);
-    sendChange(portalBus, QStringLiteral("org.freedesktop.appearance"), 2);
-    ASSERT_TRUE(changes.wait(5000));
+    // The reader's subscription reaches the bus daemon on its own time: send
+    // until it is heard (repeats of one value are no change).
+    for (int i = 0; i < 50 && changes.isEmpty(); ++i) {
+        sendChange(portalBus, QStringLiteral("org.freedesktop.appearance"), 2);
+        changes.wait(200);
+    }
+    ASSERT_EQ(changes.count(), 1);
     EXPECT_EQ(reader.preference(), PlatformColorScheme::Preference::light);
 
     // Other settings and repeats of the same value are no change.

@@ -175,3 +175,22 @@ TEST(WColors, FollowTheApplicationTheme)
     EXPECT_EQ(WColors::accentUpdate300().rgb(), 0xFFA020F0u);
     EXPECT_EQ(WColors::productsOstrelLogo().rgb(), 0xFFFF1131u);
 }
+
+TEST(ThemeScope, TheNearestScopeDecidesAndTheNavigationStaysDark)
+{
+    AppThemeData light;
+    light.colors = lightColors();
+    ThemeController::instance().apply(light);
+    QWidget window;
+    QWidget column(&window);
+    QWidget item(&column);
+    QWidget page(&window);
+    ThemeScope::setNavigation(&column);
+    EXPECT_TRUE(ThemeHelper::isDarkMode(&item));
+    EXPECT_FALSE(ThemeHelper::isDarkMode(&page)); // the application's theme
+    EXPECT_FALSE(ThemeHelper::isDarkMode(nullptr));
+    EXPECT_TRUE(ThemeScope::appTheme(&item)->colors->isDark());
+    EXPECT_EQ(ThemeScope::textStyleExt(&page)->buttonSmall.fontSize, 12);
+    ThemeScope::clear(&column);
+    EXPECT_FALSE(ThemeHelper::isDarkMode(&item));
+}

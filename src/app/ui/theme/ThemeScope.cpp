@@ -47,3 +47,8 @@ ThemeData ThemeScope::of(const QWidget* context)
     }
     return ThemeController::instance().current();
 }
+
+ThemeScope* ThemeScope::setNavigation(QWidget* root)
+{
+    return set(root, ThemeData::build(themeDataNavigation(), ThemeData::storedTreeSize()));
+}

@@ -18,6 +18,14 @@ public:
     // The theme in effect at a widget: the nearest scope above it, else the
     // application's theme. A null context reads the application's theme.
     static ThemeData of(const QWidget* context);
+    // The kit's records of the theme in effect at a widget.
+    static std::shared_ptr<const AppTheme> appTheme(const QWidget* context) { return of(context).appTheme; }
+    static std::shared_ptr<const WTextStyleExt> textStyleExt(const QWidget* context)
+    {
+        return of(context).textStyleExt;
+    }
+    // Puts a subtree under the always-dark navigation theme.
+    static ThemeScope* setNavigation(QWidget* root);
 
     const ThemeData& theme() const { return m_theme; }
 
