@@ -1,4 +1,5 @@
 #include "core/PreferenceStore.h"
+#include "ui/CustomNavigatorObserver.h"
 #include "ui/CustomScrollBehavior.h"
 #include "ui/MeasureSize.h"
 #include "ui/Motion.h"
@@ -160,4 +161,33 @@ TEST(Motion, PreferenceEnvironmentAndOverride)
     EXPECT_FALSE(Motion::enabled());
     Motion::reset();
     qunsetenv("QUENDUVAR_REDUCE_MOTION");
+}
+
+TEST(ViewExtensions, NavigatorObserverFollowsThePageOnTop)
+{
+    QWidget first;
+    QWidget second;
+    CustomNavigatorObserver observer;
+    EXPECT_EQ(observer.currentRoute(), nullptr);
+    observer.didPush(&first, nullptr);
+    observer.didPush(&second, &first);
+    EXPECT_EQ(observer.currentRoute(), &second);
+    observer.didPop(&second, &first);
+    EXPECT_EQ(observer.currentRoute(), &first);
+}
+
+TEST(ViewExtensions, MaterialSurfaceAndCards)
+{
+    const ThemeData theme = themeOf(true);
+    std::unique_ptr<DecoratedBox> clear(ViewExtensions::withMaterial(new QWidget));
+    EXPECT_FALSE(clear->decoration().fill);
+    EXPECT_FALSE(clear->decoration().borderColor);
+    std::unique_ptr<DecoratedBox> card(ViewExtensions::settingItemView(new QWidget));
+    EXPECT_EQ(card->decoration().fill(theme.colors()), theme.colors().surfaceContent);
+    EXPECT_EQ(card->decoration().margins, QMargins(16, 8, 16, 8));
+    EXPECT_DOUBLE_EQ(card->decoration().borderOpacity, 0.4);
+    std::unique_ptr<DecoratedBox> square(ViewExtensions::vaultView(new QWidget, std::nullopt, false));
+    EXPECT_EQ(square->decoration().radius, 0);
+    EXPECT_FALSE(square->decoration().borderColor);
+    EXPECT_EQ(square->decoration().fill(theme.colors()), theme.cardColor());
 }

@@ -33,6 +33,16 @@ DecoratedBox* ViewExtensions::withDecoratedBox(QWidget* view, std::optional<QCol
     return new DecoratedBox(view, std::move(d));
 }
 
+DecoratedBox* ViewExtensions::withMaterial(QWidget* view, std::optional<int> borderRadius, std::optional<QColor> color)
+{
+    DecoratedBox::Decoration d;
+    if (color) {
+        d.fill = [c = *color](const WSemanticColors&) { return c; };
+    }
+    d.radius = borderRadius.value_or(0);
+    return new DecoratedBox(view, std::move(d));
+}
+
 DecoratedBox* ViewExtensions::vaultView(QWidget* content, std::optional<QColor> backgroundColor, bool useBorders)
 {
     DecoratedBox::Decoration d;

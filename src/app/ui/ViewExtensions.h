@@ -20,6 +20,10 @@ public:
     static DecoratedBox* withDecoratedBox(QWidget* view, std::optional<QColor> backgroundColor = std::nullopt,
                                           std::optional<int> borderRadius = std::nullopt,
                                           BorderSideType borderType = BorderSideType::all, bool top = false);
+    // The view on a plain surface of a colour (transparent when none), clipped
+    // to the corner radius.
+    static DecoratedBox* withMaterial(QWidget* view, std::optional<int> borderRadius = std::nullopt,
+                                      std::optional<QColor> color = std::nullopt);
     // A card of the vault views: the given colour (else the theme's card colour),
     // no margin; with borders radius 8 and a line in borderDefault, else square.
     static DecoratedBox* vaultView(QWidget* content, std::optional<QColor> backgroundColor = std::nullopt,
