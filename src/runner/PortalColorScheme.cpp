@@ -34,6 +34,8 @@ PortalColorScheme::PortalColorScheme(QDBusConnection bus, QObject* parent)
     if (!m_bus.isConnected()) {
         return;
     }
+    // The change signal's slot takes a QDBusVariant; its type must be known first.
+    qRegisterMetaType<QDBusVariant>();
     m_bus.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
                   QStringLiteral("SettingChanged"), this,
                   SLOT(onSettingChanged(QString, QString, QDBusVariant)));
