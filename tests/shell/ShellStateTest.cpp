@@ -4,6 +4,7 @@
 #include "shell/NavigationHistory.h"
 #include "shell/RootModels.h"
 #include "shell/ShellHolders.h"
+#include "core/PlatformColorScheme.h"
 #include "shell/ThemeState.h"
 #include "shell/WindowScope.h"
 
@@ -179,6 +180,7 @@ TEST(ThemeState, TheModeSelectsColoursAndBrightness)
     setPlatformBrightnessSource([&] { return platform; });
     auto sub = container.listen<ComputedValue<AppThemeData>>(themeDataProvider, [](auto&) {});
     auto& mode = container.read(themeModeNotifierProvider);
+    auto& desktop = container.read(platformBrightnessProvider);
     struct Case {
         ThemeMode mode;
         Brightness platform;
@@ -189,19 +191,28 @@ TEST(ThemeState, TheModeSelectsColoursAndBrightness)
                           Case{ThemeMode::system, Brightness::dark, Brightness::dark},
                           Case{ThemeMode::system, Brightness::light, Brightness::light}}) {
         platform = c.platform;
+        desktop.refresh();
         mode.setState(ThemeMode::light);
         mode.setState(ThemeMode::dark);
         mode.setState(c.mode);
-        container.invalidate(themeColorsProvider); // the platform is sampled when the colours are built
         const auto& theme = container.read(themeDataProvider).state();
         EXPECT_EQ(theme.brightness, c.expected);
-        EXPECT_EQ(theme.colors, c.expected == Brightness::dark ? WSemanticColors::darkBlueColors()
-                                                                : WSemanticColors::lightColors());
+        EXPECT_EQ(theme.colors->isDark(), c.expected == Brightness::dark);
         EXPECT_EQ(theme.fontFamily, QStringLiteral("OpenSans"));
     }
+    // Following the system, a desktop switch alone rebuilds the theme.
+    mode.setState(ThemeMode::system);
+    platform = Brightness::dark;
+    desktop.refresh();
+    EXPECT_EQ(container.read(themeDataProvider).state().brightness, Brightness::dark);
+    platform = Brightness::light;
+    desktop.refresh();
+    EXPECT_EQ(container.read(themeDataProvider).state().brightness, Brightness::light);
+    EXPECT_EQ(container.read(themeDataProvider).state().surface(), QColor(0xFF, 0xFF, 0xFF));
+
     mode.setState(ThemeMode::light);
     EXPECT_EQ(themeDataNavigation().brightness, Brightness::dark);
-    EXPECT_EQ(themeDataNavigation().colors.surface, QColor(0x16, 0x1B, 0x26));
+    EXPECT_EQ(themeDataNavigation().surface(), QColor(0x16, 0x1B, 0x26));
     setPlatformBrightnessSource({});
 }
 
@@ -251,4 +262,41 @@ TEST(NavigationHistory, VisitsBackForwardAndTraversals)
     EXPECT_EQ(history.ostrelCachedEntry("0"), nullptr);
     EXPECT_NE(history.ostrelCachedEntry("30"), nullptr);
     TimerFactory::setInstance(nullptr);
+}
+
+namespace {
+// A desktop whose light/dark preference the test switches.
+class SwitchableColorScheme : public PlatformColorScheme {
+public:
+    Preference value = Preference::noPreference;
+    Preference preference() const override { return value; }
+    void set(Preference p)
+    {
+        value = p;
+        emit changed();
+    }
+};
+} // namespace
+
+TEST(ThemeState, TheInstalledReaderDrivesTheSystemTheme)
+{
+    SwitchableColorScheme desktop;
+    PlatformColorScheme::install(&desktop);
+    {
+        ProviderContainer container;
+        auto sub = container.listen<ComputedValue<AppThemeData>>(themeDataProvider, [](auto&) {});
+        container.read(themeModeNotifierProvider).setState(ThemeMode::system);
+        for (const auto& [preference, expected] :
+             {std::pair{PlatformColorScheme::Preference::dark, Brightness::dark},
+              std::pair{PlatformColorScheme::Preference::light, Brightness::light},
+              std::pair{PlatformColorScheme::Preference::dark, Brightness::dark}}) {
+            desktop.set(preference);
+            EXPECT_EQ(container.read(themeDataProvider).state().brightness, expected);
+        }
+        // An explicit mode ignores the desktop.
+        container.read(themeModeNotifierProvider).setState(ThemeMode::light);
+        desktop.set(PlatformColorScheme::Preference::dark);
+        EXPECT_EQ(container.read(themeDataProvider).state().brightness, Brightness::light);
+    }
+    PlatformColorScheme::install(nullptr);
 }

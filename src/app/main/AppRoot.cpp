@@ -7,6 +7,7 @@
 #include "shell/AppLocalizationsNotifier.h"
 #include "shell/RefHolder.h"
 #include "shell/StartupProviders.h"
+#include "ui/theme/ThemeController.h"
 
 #include <QLayout>
 #include <QNetworkInformation>
@@ -57,6 +58,8 @@ QCoro::Task<> AppRoot::start()
         // The root watches the UI language for the life of the window.
         m_locale = m_container->listen<AppLocalizationsNotifier>(appLocalizationsNotifierProvider,
                                                                  [](AppLocalizationsNotifier&) {});
+        // The application's style follows this window's theme data.
+        ThemeController::instance().attach(*m_container);
     }
 
     auto& env = m_container->read(loadEnvironmentProvider);
@@ -98,6 +101,7 @@ AppRoot::~AppRoot()
     m_baseView.close();
     m_locale.close();
     if (m_isMainWindow) {
+        ThemeController::instance().detach();
         if (WindowScope::main() == m_scope.get()) {
             WindowScope::setMain(nullptr);
         }

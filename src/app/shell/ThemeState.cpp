@@ -1,5 +1,8 @@
 #include "shell/ThemeState.h"
 
+#include "core/PlatformColorScheme.h"
+#include "core/PreferenceStore.h"
+
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -11,26 +14,44 @@ std::function<Brightness()>& brightnessSource()
 }
 } // namespace
 
-WSemanticColors WSemanticColors::lightColors()
+ThemeMode themeModeFromValue(std::optional<qint64> value)
 {
-    return {QStringLiteral("light"),  QColor(0x40, 0x40, 0x40), QColor(0x00, 0x68, 0xC3),
-            QColor(0x99, 0x99, 0x99), QColor(0x9D, 0xDA, 0xFB), QColor(0xF0, 0x44, 0x38),
-            QColor(0xFF, 0x01, 0x01), QColor(0xFF, 0xFF, 0xFF), QColor(0, 0, 0, qRound(255 * 0.05)),
-            QColor(0xF2, 0xF2, 0xF2)};
+    if (value == 0) {
+        return ThemeMode::light;
+    }
+    if (value == 1) {
+        return ThemeMode::dark;
+    }
+    return ThemeMode::system;
 }
 
-WSemanticColors WSemanticColors::darkBlueColors()
+int themeModeValue(ThemeMode mode)
 {
-    return {QStringLiteral("darkBlue"), QColor(0xC2, 0xC3, 0xC6), QColor(0x0A, 0x7F, 0xE6),
-            QColor(0x73, 0x76, 0x7D),   QColor(0x04, 0x3E, 0x67), QColor(0xF9, 0x76, 0x6C),
-            QColor(0xD3, 0x09, 0x09),   QColor(0x16, 0x1B, 0x26), QColor(255, 255, 255, qRound(255 * 0.07)),
-            QColor(0x2A, 0x2E, 0x39)};
+    switch (mode) {
+    case ThemeMode::light:
+        return 0;
+    case ThemeMode::dark:
+        return 1;
+    case ThemeMode::system:
+        break;
+    }
+    return 2;
 }
 
 Brightness platformBrightness()
 {
     if (brightnessSource()) {
         return brightnessSource()();
+    }
+    if (const PlatformColorScheme* reader = PlatformColorScheme::instance()) {
+        switch (reader->preference()) {
+        case PlatformColorScheme::Preference::dark:
+            return Brightness::dark;
+        case PlatformColorScheme::Preference::light:
+            return Brightness::light;
+        case PlatformColorScheme::Preference::noPreference:
+            break;
+        }
     }
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
         const QPalette palette = QGuiApplication::palette();
@@ -46,31 +67,57 @@ void setPlatformBrightnessSource(std::function<Brightness()> source)
     brightnessSource() = std::move(source);
 }
 
-Brightness brightnessFor(ThemeMode mode)
+PlatformBrightnessNotifier::PlatformBrightnessNotifier() : StateNotifier<Brightness>(platformBrightness())
+{
+    if (PlatformColorScheme* reader = PlatformColorScheme::instance()) {
+        QObject::connect(reader, &PlatformColorScheme::changed, this, &PlatformBrightnessNotifier::refresh);
+    }
+}
+
+ThemeModeNotifier::ThemeModeNotifier()
+    : StateNotifier<ThemeMode>(themeModeFromValue(PreferenceStore::instance().getInt(QStringLiteral("themeValue"))))
+{
+}
+
+Brightness brightnessFor(ThemeMode mode, Brightness platform)
 {
     switch (mode) {
     case ThemeMode::dark:
         return Brightness::dark;
     case ThemeMode::system:
-        return platformBrightness();
+        return platform;
     case ThemeMode::light:
         break;
     }
     return Brightness::light;
 }
 
+Brightness brightnessFor(ThemeMode mode)
+{
+    return brightnessFor(mode, platformBrightness());
+}
+
+WSemanticColorsPtr themeColors(Ref& ref)
+{
+    const ThemeMode mode = ref.watch(themeModeNotifierProvider).state();
+    // Only a theme that follows the system listens to the desktop.
+    const Brightness platform =
+        mode == ThemeMode::system ? ref.watch(platformBrightnessProvider).state() : Brightness::light;
+    return brightnessFor(mode, platform) == Brightness::dark ? darkBlueColors() : lightColors();
+}
+
 AppThemeData appThemeData(Ref& ref)
 {
     AppThemeData data;
     data.colors = ref.watch(themeColorsProvider).state();
-    data.brightness = brightnessFor(ref.read(themeModeNotifierProvider).state());
+    data.brightness = data.colors->isDark() ? Brightness::dark : Brightness::light;
     return data;
 }
 
 AppThemeData themeDataNavigation()
 {
     AppThemeData data;
-    data.colors = WSemanticColors::darkBlueColors();
+    data.colors = darkBlueColors();
     data.brightness = Brightness::dark;
     return data;
 }
