@@ -14,6 +14,7 @@
 
 #include <QLibrary>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cstring>
@@ -292,6 +293,96 @@ TEST_F(KeyLibAbi, EveryExportAnswers)
     x.puttyDestroy(decrypted);
     x.puttyDestroy(encrypted);
     x.puttyDestroy(ppk);
+}
+
+// Outside input: damaged key files fail cleanly, whatever their lengths say.
+TEST_F(KeyLibAbi, DamagedKeyFilesFailCleanly)
+{
+    auto opensshKey = [](const QByteArray& body) {
+        QByteArray text = "-----BEGIN OPENSSH PRIVATE KEY-----\n" + body.toBase64() + "\n-----END OPENSSH PRIVATE KEY-----\n";
+        SarvixResultBox* parsed = x.pemParse(reinterpret_cast<const uint8_t*>(text.constData()), size_t(text.size()));
+        auto [pem, parsedOk] = rawBox(parsed);
+        x.destroyResultPem(parsed);
+        if (!parsedOk) {
+            return false;
+        }
+        SarvixResultBox* box = x.sshPrivateKeyFromPem(pem, nullptr, 0);
+        auto [key, ok] = rawBox(box);
+        x.destroyResultSshPrivateKey(box);
+        x.pemDestroy(pem);
+        if (ok) {
+            x.destroyPrivateKey(key);
+        }
+        return ok != 0;
+    };
+    void* key = take(x.generateRsa(1024, nullptr, 0, nullptr, 0), x.destroyResultSshPrivateKey);
+    void* pem = take(x.privateToPem(key), x.destroyResultPem);
+    const QString pemText = text(x.pemToRepr, pem);
+    x.pemDestroy(pem);
+    x.destroyPrivateKey(key);
+    const QStringList lines = pemText.split('\n', Qt::SkipEmptyParts);
+    const QByteArray blob = QByteArray::fromBase64(lines.mid(1, lines.size() - 2).join("").toLatin1());
+    ASSERT_TRUE(opensshKey(blob));
+    for (qsizetype n = 0; n < blob.size(); ++n) {
+        EXPECT_FALSE(opensshKey(blob.left(n))) << "cut at " << n;
+    }
+    for (qsizetype at = 15; at + 4 <= blob.size(); ++at) {
+        QByteArray damaged = blob;
+        damaged.replace(at, 4, QByteArray("\xff\xff\xff\xf0", 4));
+        opensshKey(damaged); // must neither read past the data nor allocate what the length says
+    }
+
+    auto ppkParses = [](const QByteArray& text) {
+        SarvixResultBox* box = x.puttyParse(reinterpret_cast<const uint8_t*>(text.constData()), size_t(text.size()));
+        auto [ppk, ok] = rawBox(box);
+        x.destroyResultPuttyPpk(box);
+        if (ok) {
+            x.puttyDestroy(ppk);
+        }
+        return ok != 0;
+    };
+    void* ppk = take(x.puttyGenerateEd25519(nullptr, 0), x.destroyResultPuttyPpk);
+    void* config = x.puttyEncryptionConfigDefault();
+    void* encrypted = take(x.puttyEncrypt(ppk, reinterpret_cast<const uint8_t*>("pw"), 2, config), x.destroyResultPuttyPpk);
+    const QByteArray plainPpk = text(x.puttyToRepr, ppk).toUtf8();
+    const QByteArray encryptedPpk = text(x.puttyToRepr, encrypted).toUtf8();
+    x.puttyEncryptionConfigDestroy(config);
+    x.puttyDestroy(encrypted);
+    x.puttyDestroy(ppk);
+    ASSERT_TRUE(ppkParses(plainPpk));
+    ASSERT_TRUE(ppkParses(encryptedPpk));
+    auto replaced = [](QByteArray text, const QRegularExpression& re, const QString& with) {
+        return QString::fromUtf8(text).replace(re, with).toUtf8();
+    };
+    struct Case {
+        const char* name;
+        QByteArray text;
+    };
+    const Case cases[] = {
+        {"huge line count", replaced(plainPpk, QRegularExpression("Public-Lines: \\d+"), "Public-Lines: 4294967295")},
+        {"too many lines", replaced(plainPpk, QRegularExpression("Private-Lines: \\d+"), "Private-Lines: 9")},
+        {"MAC of another file", replaced(plainPpk, QRegularExpression("Comment: [^\n]*"), "Comment: changed")},
+        {"Argon2 memory over the limit", replaced(encryptedPpk, QRegularExpression("Argon2-Memory: \\d+"), "Argon2-Memory: 4194304")},
+        {"Argon2 passes over the limit", replaced(encryptedPpk, QRegularExpression("Argon2-Passes: \\d+"), "Argon2-Passes: 100000")},
+        {"unknown derivation", replaced(encryptedPpk, QRegularExpression("Argon2id"), "scrypt")},
+        {"unknown cipher", replaced(plainPpk, QRegularExpression("Encryption: none"), "Encryption: des")},
+        {"format 1", replaced(plainPpk, QRegularExpression("File-3"), "File-1")},
+        {"empty", QByteArray()},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ppkParses(c.text)) << c.name;
+    }
+    for (qsizetype n = 0; n < plainPpk.size(); n += 7) {
+        EXPECT_FALSE(ppkParses(plainPpk.left(n))) << "cut at " << n;
+    }
+
+    for (const QByteArray pemCase : {QByteArray("-----BEGIN X-----\n!!!!\n-----END X-----\n"),
+                                     QByteArray("-----BEGIN X-----\nAAAA\n-----END Y-----\n"),
+                                     QByteArray("-----BEGIN X-----\nAAAA\n"), QByteArray("")}) {
+        SarvixResultBox* box = x.pemParse(reinterpret_cast<const uint8_t*>(pemCase.constData()), size_t(pemCase.size()));
+        EXPECT_EQ(rawBox(box).second, 0) << pemCase.constData();
+        x.destroyResultPem(box);
+    }
 }
 
 } // namespace
