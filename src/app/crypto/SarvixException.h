@@ -1,30 +1,22 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "crypto/MessageException.h"
 
 // A failure reported by the key library bindings. The message is one of the
 // bindings' fixed texts (never key material); the text form is
 // "Exception: " followed by the message.
-class SarvixException : public std::runtime_error {
+class SarvixException : public MessageException {
 public:
     explicit SarvixException(const QString& message)
-        : std::runtime_error(("Exception: " + message).toStdString())
-        , m_message(message)
+        : MessageException(QStringLiteral("Exception: "), message)
     {
     }
-    const QString& message() const { return m_message; }
 
 protected:
     SarvixException(const QString& prefix, const QString& message)
-        : std::runtime_error((prefix + message).toStdString())
-        , m_message(message)
+        : MessageException(prefix, message)
     {
     }
-
-private:
-    QString m_message;
 };
 
 // A handle or writeable used after it was released: "Bad state: " + message.

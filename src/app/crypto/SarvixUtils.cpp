@@ -29,22 +29,7 @@ QStringList libraryCandidates()
     if (!s_testPath.isEmpty()) {
         return {s_testPath};
     }
-    QStringList out;
-    QString programDir = AppPaths::programDir();
-    if (programDir.isEmpty()) {
-        programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        programDir = programDir.isEmpty() ? QString() : QFileInfo(programDir).absolutePath();
-    }
-    if (!programDir.isEmpty()) {
-        out << QDir(programDir).filePath(SarvixUtils::kLibraryFileName);
-    }
-    const QString binDir = qEnvironmentVariable("QUENDUVAR_BIN_DIR");
-    if (!binDir.isEmpty()) {
-        out << QDir(binDir).filePath(SarvixUtils::kLibraryFileName);
-    }
-    // The bare name goes through the loader's own search (never the working folder).
-    out << SarvixUtils::kLibraryFileName;
-    return out;
+    return AppPaths::nativeLibraryCandidates(SarvixUtils::kLibraryFileName);
 }
 
 // Releases a Pem that an operation parsed itself, on every path.

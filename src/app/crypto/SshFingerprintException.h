@@ -1,34 +1,22 @@
 #pragma once
 
-#include <QString>
-
-#include <stdexcept>
+#include "crypto/MessageException.h"
 
 // A failure of the SSH key service; its text form is
 // "SshFingerprintException: " followed by the message.
-class SshFingerprintException : public std::runtime_error {
+class SshFingerprintException : public MessageException {
 public:
     explicit SshFingerprintException(const QString& message)
-        : std::runtime_error(("SshFingerprintException: " + message).toStdString())
-        , m_message(message)
+        : MessageException(QStringLiteral("SshFingerprintException: "), message)
     {
     }
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
 };
 
 // A public key text that is not in the one-line OpenSSH form.
-class SshKeyFormatException : public std::runtime_error {
+class SshKeyFormatException : public MessageException {
 public:
     explicit SshKeyFormatException(const QString& message)
-        : std::runtime_error(("FormatException: " + message).toStdString())
-        , m_message(message)
+        : MessageException(QStringLiteral("FormatException: "), message)
     {
     }
-    const QString& message() const { return m_message; }
-
-private:
-    QString m_message;
 };
