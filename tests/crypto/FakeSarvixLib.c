@@ -125,7 +125,9 @@ static Box* text(const char* name, Writeable* w, const char* value)
         if (w->len + n > w->cap) {
             ++s_growCalls;
             if (!w->grow(w, w->len + n)) {
-                return boxed("never-scripted", -1, 0);
+                Box* b = (Box*)calloc(1, sizeof(Box));
+                b->value = malloc(8);
+                return b;
             }
         }
         memcpy(w->buf + w->len, value, n);

@@ -11,8 +11,6 @@
 #include "crypto/SshPrivateKeyHandle.h"
 #include "crypto/SshPublicKeyHandle.h"
 
-#include <QDir>
-#include <QFileInfo>
 #include <QLibrary>
 
 #include <atomic>
@@ -122,12 +120,6 @@ const SarvixLibrary& SarvixUtils::library()
     }
     QString error;
     for (const QString& candidate : libraryCandidates()) {
-        if (candidate.contains(u'/') && !QFileInfo::exists(candidate)) {
-            if (error.isEmpty()) {
-                error = QStringLiteral("Cannot load library %1: file not found").arg(candidate);
-            }
-            continue;
-        }
         auto* library = new QLibrary(candidate);
         auto* resolved = new SarvixLibrary;
         QString resolveError;
@@ -135,7 +127,7 @@ const SarvixLibrary& SarvixUtils::library()
             s_library.store(resolved, std::memory_order_release); // stays loaded for the process
             return *resolved;
         }
-        error = resolveError.isEmpty() ? library->errorString() : resolveError;
+        error = resolveError.isEmpty() ? library->errorString() : resolveError; // the loader's own words
         delete resolved;
         delete library; // does not unload a library that was loaded
     }
