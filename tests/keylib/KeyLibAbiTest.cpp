@@ -11,17 +11,84 @@
 #include "crypto/SarvixLibrary.h"
 #include "crypto/SshPrivateKeyHandle.h"
 #include "crypto/SshPublicKeyHandle.h"
+#include "keylib/QuenduvarSarvix.h"
 
 #include <QLibrary>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 
+#include <cstddef>
 #include <cstring>
+#include <type_traits>
 #include <map>
 #include <string>
 
 namespace {
+
+// The module's view of each export has the library's shape: the same number
+// of parameters, each of the same width, and a result of the same width.
+template <typename T>
+constexpr size_t widthOf()
+{
+    if constexpr (std::is_void_v<T>) {
+        return 0;
+    } else {
+        return sizeof(T);
+    }
+}
+template <typename R1, typename... A1, typename R2, typename... A2>
+constexpr bool sameShape(R1 (*)(A1...), R2 (*)(A2...))
+{
+    if constexpr (sizeof...(A1) != sizeof...(A2)) {
+        return false;
+    } else {
+        return widthOf<R1>() == widthOf<R2>() && ((sizeof(A1) == sizeof(A2)) && ...);
+    }
+}
+#define QVS_SAME(member, exported) static_assert(sameShape(SarvixLibrary().member, &::exported), #exported)
+QVS_SAME(generateEd25519, SshPrivateKey_generate_ed25519);
+QVS_SAME(generateEc, SshPrivateKey_generate_ec);
+QVS_SAME(generateRsa, SshPrivateKey_generate_rsa);
+QVS_SAME(sshPrivateKeyFromPem, SshPrivateKey_from_pem);
+QVS_SAME(privateToPublic, SshPrivateKey_to_public_key);
+QVS_SAME(privateToPem, SshPrivateKey_to_pem);
+QVS_SAME(sshPrivateKeyInnerKey, SshPrivateKey_inner_key);
+QVS_SAME(privateKeyGetComment, SshPrivateKey_get_comment);
+QVS_SAME(destroyPrivateKey, SshPrivateKey_destroy);
+QVS_SAME(publicKeyToRepr, SshPublicKey_to_repr);
+QVS_SAME(publicKeyDestroy, SshPublicKey_destroy);
+QVS_SAME(pemParse, Pem_parse);
+QVS_SAME(pemToRepr, Pem_to_repr);
+QVS_SAME(pemDestroy, Pem_destroy);
+QVS_SAME(privateKeyFromPemStr, PrivateKey_from_pem_str);
+QVS_SAME(privateKeyToPem, PrivateKey_to_pem);
+QVS_SAME(privateKeyDestroy, PrivateKey_destroy);
+QVS_SAME(puttyGenerateEd25519, PuttyPpk_generate_ed25519);
+QVS_SAME(puttyGenerateEc, PuttyPpk_generate_ec);
+QVS_SAME(puttyGenerateRsa, PuttyPpk_generate_rsa);
+QVS_SAME(puttyParse, PuttyPpk_parse);
+QVS_SAME(puttyIsEncrypted, PuttyPpk_is_encrypted);
+QVS_SAME(puttyDecrypt, PuttyPpk_decrypt);
+QVS_SAME(puttyEncrypt, PuttyPpk_encrypt);
+QVS_SAME(puttyToRepr, PuttyPpk_to_repr);
+QVS_SAME(puttyGetComment, PuttyPpk_get_comment);
+QVS_SAME(puttyExtractPuttyPublicKey, PuttyPpk_extract_putty_public_key);
+QVS_SAME(puttyDestroy, PuttyPpk_destroy);
+QVS_SAME(puttyPublicKeyToRepr, PuttyPublicKey_to_repr);
+QVS_SAME(puttyPublicKeyDestroy, PuttyPublicKey_destroy);
+QVS_SAME(puttyEncryptionConfigDefault, PuttyPpkEncryptionConfig_default);
+QVS_SAME(puttyEncryptionConfigDestroy, PuttyPpkEncryptionConfig_destroy);
+QVS_SAME(destroyResultVoid, result_unit_box_SarvixError_destroy);
+QVS_SAME(destroyResultSshPrivateKey, result_box_SshPrivateKey_box_SarvixError_destroy);
+QVS_SAME(destroyResultPem, result_box_Pem_box_SarvixError_destroy);
+QVS_SAME(destroyResultPrivateKey, result_box_PrivateKey_box_SarvixError_destroy);
+QVS_SAME(destroyResultPuttyPpk, result_box_PuttyPpk_box_SarvixError_destroy);
+QVS_SAME(destroyResultPuttyPublicKey, result_box_PuttyPublicKey_box_SarvixError_destroy);
+#undef QVS_SAME
+static_assert(sizeof(SarvixResult) == sizeof(SarvixResultBox) && offsetof(SarvixResult, is_ok) == offsetof(SarvixResultBox, isOk));
+static_assert(sizeof(SarvixWriteable) == sizeof(SarvixWriteableRecord)
+              && offsetof(SarvixWriteable, grow) == offsetof(SarvixWriteableRecord, grow));
 
 const QString kLibraryPath = QStringLiteral(QUENDUVAR_BIN_DIR "/libQuenduvarSarvix.so");
 
