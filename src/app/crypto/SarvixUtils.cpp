@@ -55,6 +55,21 @@ void* parsePem(const SarvixLibrary& lib, const SarvixSlice& text)
                             QStringLiteral("Parsed Pem pointer is null")});
 }
 
+// "Pem_parse", then "SshPrivateKey_from_pem"; the parsed Pem is released as
+// soon as the second call has returned. `failed` names a clear success flag.
+std::shared_ptr<SshPrivateKeyHandle> readSshPrivateKey(const SarvixLibrary& lib, const QString& text,
+                                                       const QString& passphrase, const QString& failed)
+{
+    const auto body = SarvixSlice::fromString(text);
+    const auto pass = SarvixSlice::fromString(passphrase);
+    ParsedPem pem {lib, parsePem(lib, body)};
+    SarvixResultBox* box = lib.sshPrivateKeyFromPem(pem.pem, pass.data(), pass.size());
+    pem.release();
+    return SshPrivateKeyHandle::adopt(lib, SarvixBox::read(box, lib.destroyResultSshPrivateKey,
+                                                           {QStringLiteral("SshPrivateKey_from_pem returned null"), failed,
+                                                            QStringLiteral("SshPrivateKey pointer is null")}));
+}
+
 QString withComment(QString publicKey, const QString& comment)
 {
     publicKey = publicKey.trimmed();
@@ -226,17 +241,7 @@ std::shared_ptr<PuttyPpkHandle> SarvixUtils::encryptPuttyPpk(const std::shared_p
 
 QString SarvixUtils::publicKeyFromPrivatePem(const QString& text, const QString& passphrase)
 {
-    const SarvixLibrary& lib = library();
-    const auto body = SarvixSlice::fromString(text);
-    const auto pass = SarvixSlice::fromString(passphrase);
-    ParsedPem pem {lib, parsePem(lib, body)};
-    SarvixResultBox* box = lib.sshPrivateKeyFromPem(pem.pem, pass.data(), pass.size());
-    pem.release();
-    auto key = SshPrivateKeyHandle::adopt(
-        lib, SarvixBox::read(box, lib.destroyResultSshPrivateKey,
-                             {QStringLiteral("SshPrivateKey_from_pem returned null"),
-                              QStringLiteral("SshPrivateKey_from_pem failed"),
-                              QStringLiteral("SshPrivateKey pointer is null")}));
+    auto key = readSshPrivateKey(library(), text, passphrase, QStringLiteral("SshPrivateKey_from_pem failed"));
     std::shared_ptr<SshPublicKeyHandle> pub;
     struct Dispose {
         std::shared_ptr<SshPrivateKeyHandle>& key;
@@ -350,16 +355,8 @@ QString SarvixUtils::convertPrivateKeyToPkcs8(const QString& text)
     } catch (const SarvixException&) {
         // Not a plain PEM key: try it as an OpenSSH private key.
     }
-    const auto body = SarvixSlice::fromString(text);
-    const auto pass = SarvixSlice::fromString(QString());
-    ParsedPem parsed {lib, parsePem(lib, body)};
-    SarvixResultBox* box = lib.sshPrivateKeyFromPem(parsed.pem, pass.data(), pass.size());
-    parsed.release();
-    auto sshKey = SshPrivateKeyHandle::adopt(
-        lib, SarvixBox::read(box, lib.destroyResultSshPrivateKey,
-                             {QStringLiteral("SshPrivateKey_from_pem returned null"),
-                              QStringLiteral("Failed to parse as SSH OpenSSH format"),
-                              QStringLiteral("SshPrivateKey pointer is null")}));
+    // Second attempt, without a passphrase: an encrypted OpenSSH key never converts.
+    auto sshKey = readSshPrivateKey(lib, text, QString(), QStringLiteral("Failed to parse as SSH OpenSSH format"));
     std::shared_ptr<PrivateKeyHandle> key;
     std::shared_ptr<PemHandle> pem;
     struct Dispose {
