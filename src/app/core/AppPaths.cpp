@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 QString envOr(const char* name, const QString& fallback)
@@ -51,4 +52,23 @@ QString AppPaths::programDir()
         return {};
     }
     return QCoreApplication::applicationDirPath();
+}
+
+QStringList AppPaths::nativeLibraryCandidates(const QString& fileName)
+{
+    QStringList out;
+    QString dir = programDir();
+    if (dir.isEmpty()) {
+        dir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        dir = dir.isEmpty() ? QString() : QFileInfo(dir).absolutePath();
+    }
+    if (!dir.isEmpty()) {
+        out << QDir(dir).filePath(fileName);
+    }
+    const QString binDir = qEnvironmentVariable("QUENDUVAR_BIN_DIR");
+    if (!binDir.isEmpty()) {
+        out << QDir(binDir).filePath(fileName);
+    }
+    out << fileName;
+    return out;
 }

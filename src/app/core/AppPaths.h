@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 // The folders the program keeps its files in. Windows folder names map onto the
 // XDG folders: LOCALAPPDATA (application support) -> XDG data home, APPDATA
@@ -35,4 +36,8 @@ public:
     static QString legacyProgramDataDir();
     // The folder the running program lives in (empty when unknown).
     static QString programDir();
+    // Where a native library shipped with the program is opened from, in
+    // order: the program's folder, $QUENDUVAR_BIN_DIR, then the bare file name
+    // for the loader's own search (never the working folder).
+    static QStringList nativeLibraryCandidates(const QString& fileName);
 };

@@ -16,6 +16,11 @@ QColor FlushbarHelper::successColor()
     return g_presenter != nullptr ? g_presenter->successColor() : QColor();
 }
 
+QColor FlushbarHelper::errorColor()
+{
+    return g_presenter != nullptr ? g_presenter->errorColor() : QColor();
+}
+
 void FlushbarHelper::setPresenter(Presenter* presenter)
 {
     g_presenter = presenter;

@@ -20,11 +20,15 @@ public:
         virtual void showFlushbar(const QString& message, const QColor& color, const FlushbarOptions& options) = 0;
         // The success colour of the current theme.
         virtual QColor successColor() const = 0;
+        // The error colour of the current theme.
+        virtual QColor errorColor() const { return QColor(); }
     };
 
     static void showFlushbar(const QString& message, const QColor& color, const FlushbarOptions& options = {});
     // The theme's success colour; invalid while no presenter is installed.
     static QColor successColor();
+    // The theme's error colour; invalid while no presenter is installed.
+    static QColor errorColor();
 
     // Installs the presenter (not owned); nullptr removes it.
     static void setPresenter(Presenter* presenter);

@@ -40,22 +40,7 @@ QStringList libraryCandidates()
     if (!s_testPath.isEmpty()) {
         return {s_testPath};
     }
-    QStringList out;
-    QString programDir = AppPaths::programDir();
-    if (programDir.isEmpty()) {
-        programDir = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        programDir = programDir.isEmpty() ? QString() : QFileInfo(programDir).absolutePath();
-    }
-    if (!programDir.isEmpty()) {
-        out << QDir(programDir).filePath(CryptoUtils::kLibraryFileName);
-    }
-    const QString binDir = qEnvironmentVariable("QUENDUVAR_BIN_DIR");
-    if (!binDir.isEmpty()) {
-        out << QDir(binDir).filePath(CryptoUtils::kLibraryFileName);
-    }
-    // The bare name goes through the loader's own search (never the working folder).
-    out << CryptoUtils::kLibraryFileName;
-    return out;
+    return AppPaths::nativeLibraryCandidates(CryptoUtils::kLibraryFileName);
 }
 
 // Each UTF-16 code unit cut to its low 8 bits.
