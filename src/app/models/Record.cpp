@@ -1,6 +1,7 @@
 #include "models/Record.h"
 
 #include "models/ModelHelper.h"
+#include "models/RecordNesting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,7 @@ public:
         const RecordType& type = *record.type_;
         if (!json.is_object())
             typeError(std::string(), json, "an object");
+        const RecordNesting nesting(type);
         std::vector<RecordType::Match> matches;
         type.matchMembers(json, matches);
         std::vector<Record::Entry> values;
@@ -352,6 +354,7 @@ Record& Record::operator=(const Record& other)
     if (this != &other) {
         type_ = other.type_;
         values_ = other.values_;
+        resolvedTwin_ = other.resolvedTwin_;
     }
     return *this;
 }
@@ -360,6 +363,7 @@ Record& Record::operator=(Record&& other) noexcept
 {
     type_ = other.type_;
     values_ = std::move(other.values_);
+    resolvedTwin_ = other.resolvedTwin_;
     return *this;
 }
 
@@ -402,6 +406,7 @@ std::unique_ptr<Record> Record::clone() const
 {
     auto copy = type_->create();
     copy->values_ = values_;
+    copy->resolvedTwin_ = resolvedTwin_;
     return copy;
 }
 

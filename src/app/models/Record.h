@@ -100,6 +100,10 @@ public:
     void setFieldJson(std::string_view key, const Json& value); // throws RecordReadError / RecordTypeError
     // Number of fields set.
     int fieldsSet() const { return int(values_.size()); }
+    // True for a resolved twin (RecordResolver): a record that holds only the carried
+    // fields of another, with their variables filled in. Not part of the value: == and
+    // the writer ignore it; copies keep it.
+    bool isResolvedTwin() const { return resolvedTwin_; }
 
     // The property search: true at the first field of the search order whose value
     // the matcher accepts. Unset fields are skipped.
@@ -136,6 +140,7 @@ protected:
 
 private:
     friend class RecordReader;
+    friend class RecordResolver;
     struct Entry {
         quint16 index;
         FieldValue value;
@@ -150,6 +155,7 @@ private:
 
     const RecordType* type_;
     std::vector<Entry> values_; // sorted by index; only fields that are set
+    bool resolvedTwin_ = false;
 };
 
 template <class T>
