@@ -60,6 +60,13 @@ Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
   .keyLookup = RecordOptions::KeyLookup::Exact   keys exactly as written (default: the
                                                  key, then its first letter lower-cased)
   .writeNulls = false                            null keys left out of the JSON
+  .twinCarriesNothing = true                     the resolved twin holds nothing (see
+                                                 RecordResolver)
+
+Resolved twins: the Resolve flag marks what the twin carries: a Text row is a text
+whose variables are substituted, a Record row a nested record replaced by its twin,
+a RecordList row a list whose items are replaced by their twins. A RawRecord or
+RawRecordList row flagged Resolve is such a step whose type is not declared yet.
 
 Enumerations: one header per enumeration in models/enums/, holding
   #define QV_ENUM_HostType(X) X(Default, 0) X(Named, 1)
