@@ -40,67 +40,67 @@ std::optional<QString> RecordResolver::resolveText(const FieldDef& field, const 
     }
 }
 
-// Replaces (in `twin`) each carried text of `source` by its resolved form. `source` may
-// be `twin` itself. True when the twin is worth keeping: a text came out not null, or
-// the source has a nested record or a list to resolve.
-bool RecordResolver::substituteTexts(const Record& source, Record& twin, const ResolveContext& context)
+// Builds the values of the twin of `source` into `out` (sorted by index, as a record
+// holds them). Walks only the fields that are set: a twin starts empty. First the texts;
+// then, unless the keep test asks to drop the twin, the nested records and lists.
+// False when the keep test drops the twin: no text came out, and there is no nested
+// record or list to resolve.
+bool RecordResolver::buildValues(const Record& source, const ResolveContext& context, bool keepTest,
+                                 std::vector<Record::Entry>& out)
 {
-    bool keep = false;
     const RecordType& type = source.recordType();
-    for (quint16 index : type.resolveOrder()) {
-        const FieldDef& field = type.field(index);
-        const FieldValue* value = source.find(index);
-        if (field.kind != FieldKind::Text) {
-            keep = keep || value != nullptr;
+    bool keep = false;
+    bool hasParts = false;
+    out.clear();
+    out.reserve(source.values_.size());
+    for (const Record::Entry& entry : source.values_) {
+        const FieldDef& field = type.field(entry.index);
+        if (!field.has(FieldFlag::Resolve))
             continue;
-        }
-        std::optional<QString> text = value ? resolveText(field, std::get<QString>(*value), context) : std::nullopt;
-        if (text) {
-            twin.store(index, std::move(*text));
-            keep = true;
+        if (field.kind == FieldKind::Text) {
+            if (std::optional<QString> text = resolveText(field, std::get<QString>(entry.value), context)) {
+                out.push_back(Record::Entry{entry.index, std::move(*text)});
+                keep = true;
+            }
         } else {
-            twin.erase(index);
+            keep = true;
+            if (isRawStep(field.kind))
+                continue;
+            // Filled in below, once the keep test has passed.
+            out.push_back(Record::Entry{entry.index, Json()});
+            hasParts = true;
         }
     }
-    return keep;
-}
+    if (keepTest && !keep)
+        return false;
+    if (!hasParts)
+        return true;
 
-// Replaces (in `twin`) each nested record and list of `source` by its twins. `source`
-// may be `twin` itself: each new value is built in full before it is stored.
-void RecordResolver::resolveParts(const Record& source, Record& twin, const ResolveContext& context)
-{
-    const RecordType& type = source.recordType();
     const ResolveContext inner = context.nested();
-    for (quint16 index : type.resolveOrder()) {
-        const FieldDef& field = type.field(index);
-        if (field.kind == FieldKind::Text)
-            continue;
-        const FieldValue* value = source.find(index);
-        if (!value || isRawStep(field.kind)) {
-            twin.erase(index);
-            continue;
-        }
+    for (Record::Entry& entry : out) {
+        const FieldDef& field = type.field(entry.index);
         if (field.kind == FieldKind::Record) {
-            RecordBox nested = resolveRecord(std::get<RecordBox>(*value).get(), inner);
-            if (nested)
-                twin.store(index, std::move(nested));
-            else
-                twin.erase(index);
+            entry.value = resolveRecord(std::get<RecordBox>(*source.find(entry.index)).get(), inner);
         } else if (field.kind == FieldKind::RecordList) {
-            const RecordList& items = std::get<RecordList>(*value);
+            const RecordList& items = std::get<RecordList>(*source.find(entry.index));
             if (!context.entry) {
                 // Without an entry a list keeps its items as they are.
-                if (&source != &twin)
-                    twin.store(index, items);
+                entry.value = items;
                 continue;
             }
             RecordList twins;
             twins.reserve(items.size());
             for (const RecordBox& item : items)
                 twins.append(resolveItem(item, field.recordType(), inner));
-            twin.store(index, std::move(twins));
+            entry.value = std::move(twins);
         }
     }
+    // A nested record without a twin is null.
+    std::erase_if(out, [](const Record::Entry& entry) {
+        const auto* box = std::get_if<RecordBox>(&entry.value);
+        return box && !*box;
+    });
+    return true;
 }
 
 std::unique_ptr<Record> RecordResolver::buildTwin(const Record& source, const ResolveContext& context, bool keepTest)
@@ -110,9 +110,8 @@ std::unique_ptr<Record> RecordResolver::buildTwin(const Record& source, const Re
     twin->resolvedTwin_ = true;
     if (type.options().twinCarriesNothing)
         return keepTest ? nullptr : std::move(twin);
-    if (!substituteTexts(source, *twin, context) && keepTest)
+    if (!buildValues(source, context, keepTest, twin->values_))
         return nullptr;
-    resolveParts(source, *twin, context);
     return twin;
 }
 
@@ -148,12 +147,10 @@ void RecordResolver::copyCarried(const Record& from, Record& to)
 
 void RecordResolver::resolveInPlace(Record& twin, const ResolveContext& context)
 {
-    if (twin.recordType().options().twinCarriesNothing || tooDeep(context)) {
-        twin.values_.clear();
-    } else {
-        substituteTexts(twin, twin, context);
-        resolveParts(twin, twin, context);
-    }
+    std::vector<Record::Entry> values;
+    if (!twin.recordType().options().twinCarriesNothing && !tooDeep(context))
+        buildValues(twin, context, false, values);
+    twin.values_ = std::move(values);
     twin.resolvedTwin_ = true;
 }
 

@@ -58,8 +58,8 @@ public:
     static void resolveInPlace(Record& twin, const ResolveContext& context);
 
 private:
-    static bool substituteTexts(const Record& source, Record& twin, const ResolveContext& context);
-    static void resolveParts(const Record& source, Record& twin, const ResolveContext& context);
+    static bool buildValues(const Record& source, const ResolveContext& context, bool keepTest,
+                            std::vector<Record::Entry>& out);
     static std::unique_ptr<Record> buildTwin(const Record& source, const ResolveContext& context, bool keepTest);
 };
 
