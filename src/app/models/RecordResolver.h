@@ -24,7 +24,11 @@ namespace models {
 //
 // Twins are built from the record without changing it: the record (the entry's raw
 // settings, which the variable resolver reads while the twins are built) stays as it
-// was, and the twin owns its lists.
+// was, and the twin owns its lists. Were the items of the record's own lists replaced
+// as they resolve, a text that the resolver reads further on (a password-list item's
+// host, say) would already be a twin's, or null. So the record never ends up holding
+// twins, and since a whole tree is resolved in one call, nobody sees a twin that is
+// half resolved.
 //
 // Texts that hold secrets (flagged Secret) are carried as read, an empty one as null:
 // variables are substituted into them only when the entry allows it
