@@ -48,10 +48,12 @@ private:
 };
 
 using TextList = QList<std::optional<QString>>;
+// The items of an EnumList field: codes, or no value.
+using CodeList = QList<std::optional<qint64>>;
 using RecordList = QList<RecordBox>;
 
 // The value of a set field. Enumerations are held as their codes (qint64); RawList,
-// Any and RawRecord fields as Json.
+// Any, RawRecord and EnumList fields as Json.
 using FieldValue = std::variant<QString, bool, qint64, double, DateTime, Json, TextList, RecordBox, RecordList>;
 
 // Compares one field's value with a search text (the property search supplies it).
@@ -133,6 +135,8 @@ protected:
     void putTextList(int index, std::optional<TextList> value);
     Json getJson(int index) const;
     void putJson(int index, Json value);
+    std::optional<CodeList> getCodeList(int index) const;
+    void putCodeList(int index, const std::optional<CodeList>& value); // RecordTypeError for a code of no member
     Record* getRecord(int index) const;
     void putRecord(int index, const Record* value);
     RecordList* getList(int index) const;

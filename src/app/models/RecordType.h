@@ -31,6 +31,7 @@ enum class FieldKind : quint8 {
     RecordList, // array of objects and nulls, each read by the field's record type; RecordList
     RawRecord,  // object whose record type is not modelled: kept and written back unchanged; Json
     RawRecordList, // array of objects and nulls whose record type is not modelled: kept unchanged; Json
+    EnumList,   // array of codes of the field's EnumType and nulls; Json (the array, codes as integers)
 };
 
 // Per-field attributes. They stand where a record departs from the uniform rules.
@@ -45,6 +46,8 @@ inline constexpr quint32 Secret = 1u << 2;     // holds a secret (never shown, o
 inline constexpr quint32 OmitIfNull = 1u << 3; // the writer leaves the key out while it is null
 inline constexpr quint32 NoRead = 1u << 4;     // written but never read
 inline constexpr quint32 NoWrite = 1u << 5;    // read but never written
+inline constexpr quint32 StrictList = 1u << 6; // EnumList whose items must have a value: a null item fails
+inline constexpr quint32 Lenient = 1u << 7;    // Enum read leniently: a code of no member reads as no value
 } // namespace FieldFlag
 
 // One row of a record's field table.
@@ -53,7 +56,7 @@ struct FieldDef {
     const char* name; // member name (the typed accessor)
     FieldKind kind;
     quint32 flags;
-    const EnumType& (*enumType)();     // Enum only
+    const EnumType& (*enumType)();     // Enum and EnumList only
     const RecordType& (*recordType)(); // Record and RecordList only
 
     bool has(quint32 flag) const { return (flags & flag) != 0; }
