@@ -156,6 +156,8 @@ TEST(Enumerations, TextFormPositionAndNamesAreKept)
     };
     for (const auto& [type, member] : renamed)
         EXPECT_EQ(type->memberOf(member.code)->name, member.name) << type->name();
+    // Likewise the enumeration's own name, as the credential record spells it.
+    EXPECT_NE(EnumCatalogue::named("QuellinMethod"), nullptr);
 }
 
 TEST(Enumerations, DropdownsListTheirChoicesInOrder)

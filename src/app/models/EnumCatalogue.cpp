@@ -294,7 +294,7 @@
 #include "models/enums/PublicKeyCredentialType.h"
 #include "models/enums/PuttyApplication.h"
 #include "models/enums/PuttyProtocolType.h"
-#include "models/enums/QUELLINMethod.h"
+#include "models/enums/QuellinMethod.h"
 #include "models/enums/QuellinNameFilteringMode.h"
 #include "models/enums/QuenduvarGatewaySessionType.h"
 #include "models/enums/RDPAudioQualityMode.h"
@@ -798,7 +798,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<PublicKeyCredentialType>(),
         &enumTypeOf<PuttyApplication>(),
         &enumTypeOf<PuttyProtocolType>(),
-        &enumTypeOf<QUELLINMethod>(),
+        &enumTypeOf<QuellinMethod>(),
         &enumTypeOf<QuellinNameFilteringMode>(),
         &enumTypeOf<QuenduvarGatewaySessionType>(),
         &enumTypeOf<RDPAudioQualityMode>(),

@@ -40,10 +40,10 @@ std::string EnumType::textForm(qint64 code) const
     return m ? std::string(name_) + "." + m->name : std::string();
 }
 
-std::string_view EnumType::memberNameOf(std::string_view textForm)
+std::string EnumType::memberNameOf(std::string_view textForm)
 {
     const auto dot = textForm.rfind('.');
-    return dot == std::string_view::npos ? textForm : textForm.substr(dot + 1);
+    return std::string(dot == std::string_view::npos ? textForm : textForm.substr(dot + 1));
 }
 
 const EnumMember* EnumType::match(const Json& value) const

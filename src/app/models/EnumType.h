@@ -36,7 +36,7 @@ public:
     std::string textForm(qint64 code) const;
     // The member name in a text form: the text after its last "." (all of it when there
     // is none).
-    static std::string_view memberNameOf(std::string_view textForm);
+    static std::string memberNameOf(std::string_view textForm);
 
     // Null gives nullopt; a matching code gives that code; anything else throws
     // std::invalid_argument with the text
