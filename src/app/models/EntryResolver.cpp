@@ -152,11 +152,6 @@ QString slotText(const Connection* c, std::string_view slot, std::string_view ke
     return textOf(slotField(c, slot, key)).value_or(QString());
 }
 
-qint64 slotInt(const Connection* c, std::string_view slot, std::string_view key)
-{
-    return intOf(slotField(c, slot, key));
-}
-
 std::optional<QString> metaText(const Connection* c, std::string_view key)
 {
     return c ? textOf(fieldOf(c->metaInformation(), key)) : std::nullopt;
@@ -219,7 +214,55 @@ QString rdpHost(const QString& url)
     return colon < 0 ? address : address.left(colon);
 }
 
-// ---- host rules by entry kind ----------------------------------------------------------
+// ---- host, domain and port by entry kind ----------------------------------------------
+
+// The sub-record that holds an entry kind's host, domain and port, and their keys there
+// (empty: the kind has none). Kinds with rules of their own are completed in code.
+struct KindSlots {
+    ConnectionType kind;
+    std::string_view slot, host, domain, port;
+};
+
+constexpr KindSlots kKindSlots[] = {
+    {ConnectionType::Group, "GroupDetails", "Host", "Domain", ""},
+    {ConnectionType::CommandLine, "Cmd", "Host", "Domain", "Port"},
+    {ConnectionType::Credential, "Credentials", "", "Domain", ""},
+    {ConnectionType::DataEntry, "DataEntry", "Host", "Domain", ""},
+    {ConnectionType::Ftp, "Ftp", "Host", "", "Port"},
+    {ConnectionType::FtpNative, "Ftp", "Host", "", "Port"},
+    {ConnectionType::Sftp, "Ftp", "Host", "", "Port"},
+    {ConnectionType::Host, "HostDetails", "Host", "Domain", ""},
+    {ConnectionType::Gateway, "RDP", "GatewayHostname", "GatewayDomain", ""},
+    {ConnectionType::PowerShell, "PowerShell", "Host", "Domain", "Port"},
+    {ConnectionType::PowerShellRemoteConsole, "PowerShell", "Host", "Domain", "Port"},
+    {ConnectionType::RDPConfigured, "RDP", "", "Domain", ""},
+    {ConnectionType::SSHTunnel, "Terminal", "Host", "Domain", "HostPort"},
+    {ConnectionType::SSHShell, "Terminal", "Host", "Domain", "HostPort"},
+    {ConnectionType::PortForward, "Terminal", "Host", "Domain", "HostPort"},
+    {ConnectionType::Telnet, "Terminal", "Host", "Domain", "HostPort"},
+    {ConnectionType::Scp, "Scp", "Host", "", "Port"},
+    {ConnectionType::VNC, "VNC", "Host", "MsDomain", "Port"},
+};
+
+// The row of the record's kind; null for an absent record and for kinds with none.
+const KindSlots* slotsOf(const Connection* c)
+{
+    if (!c || !c->connectionType())
+        return nullptr;
+    for (const auto& row : kKindSlots)
+        if (row.kind == *c->connectionType())
+            return &row;
+    return nullptr;
+}
+
+std::optional<QString> slotTextOf(const Connection* c, const KindSlots* row, std::string_view KindSlots::*key)
+{
+    if (!row || (row->*key).empty())
+        return std::nullopt;
+    return textOf(slotField(c, row->slot, row->*key));
+}
+
+// ---- host rules of their own ----------------------------------------------------------
 
 bool hostFromOtherSource(const Connection& c)
 {
@@ -420,109 +463,43 @@ QString EntryResolver::findResolveMatch(const ResolvingEntry& entry, const QStri
 
 QString EntryResolver::resolveHost(const Connection* c)
 {
+    const KindSlots* row = slotsOf(c);
     if (!c || !c->connectionType())
         return {};
     switch (*c->connectionType()) {
-    case ConnectionType::Group:
-        return slotText(c, "GroupDetails", "Host");
-    case ConnectionType::CommandLine:
-        return slotText(c, "Cmd", "Host");
     case ConnectionType::Credential:
         return credentialHost(*c);
-    case ConnectionType::DataEntry:
-        return firstPresent({textOf(slotField(c, "DataEntry", "Host")), metaText(c, "MachineName"), metaText(c, "IP")});
-    case ConnectionType::Ftp:
-    case ConnectionType::FtpNative:
-    case ConnectionType::Sftp:
-        return slotText(c, "Ftp", "Host");
-    case ConnectionType::Host:
-        return firstPresent({textOf(slotField(c, "HostDetails", "Host")), c->host()});
-    case ConnectionType::Gateway:
-        return slotText(c, "RDP", "GatewayHostname");
-    case ConnectionType::PowerShell:
-    case ConnectionType::PowerShellRemoteConsole:
-        return slotText(c, "PowerShell", "Host");
     case ConnectionType::RDPConfigured:
         return rdpConfiguredHost(*c);
-    case ConnectionType::SSHTunnel:
-    case ConnectionType::SSHShell:
-    case ConnectionType::PortForward:
-    case ConnectionType::Telnet:
-        return slotText(c, "Terminal", "Host");
-    case ConnectionType::Scp:
-        return slotText(c, "Scp", "Host");
     case ConnectionType::TeamViewer:
         return teamViewerHost(*c);
-    case ConnectionType::VNC:
-        return slotText(c, "VNC", "Host");
+    case ConnectionType::DataEntry:
+        return firstPresent({slotTextOf(c, row, &KindSlots::host), metaText(c, "MachineName"), metaText(c, "IP")});
+    case ConnectionType::Host:
+        return firstPresent({slotTextOf(c, row, &KindSlots::host), c->host()});
     default:
-        return {};
+        return slotTextOf(c, row, &KindSlots::host).value_or(QString());
     }
 }
 
 QString EntryResolver::resolveDomain(const Connection* c)
 {
-    if (!c || !c->connectionType())
-        return {};
-    switch (*c->connectionType()) {
-    case ConnectionType::Group:
-        return slotText(c, "GroupDetails", "Domain");
-    case ConnectionType::DataEntry:
-        return firstPresent({textOf(slotField(c, "DataEntry", "Domain")), textOf(slotField(c, "DataEntry", "WebDomain"))});
-    case ConnectionType::Credential:
-        return slotText(c, "Credentials", "Domain");
-    case ConnectionType::Host:
-        return slotText(c, "HostDetails", "Domain");
-    case ConnectionType::CommandLine:
-        return slotText(c, "Cmd", "Domain");
-    case ConnectionType::Gateway:
-        return slotText(c, "RDP", "GatewayDomain");
-    case ConnectionType::PowerShell:
-    case ConnectionType::PowerShellRemoteConsole:
-        return slotText(c, "PowerShell", "Domain");
-    case ConnectionType::RDPConfigured:
-        return slotText(c, "RDP", "Domain");
-    case ConnectionType::SSHTunnel:
-    case ConnectionType::SSHShell:
-    case ConnectionType::PortForward:
-    case ConnectionType::Telnet:
-        return slotText(c, "Terminal", "Domain");
-    case ConnectionType::VNC:
-        return slotText(c, "VNC", "MsDomain");
-    default:
-        return {};
-    }
+    const KindSlots* row = slotsOf(c);
+    if (row && row->kind == ConnectionType::DataEntry)
+        return firstPresent({slotTextOf(c, row, &KindSlots::domain), textOf(slotField(c, "DataEntry", "WebDomain"))});
+    return slotTextOf(c, row, &KindSlots::domain).value_or(QString());
 }
 
 qint64 EntryResolver::resolvePort(const Connection* c)
 {
-    if (!c || !c->connectionType())
+    const KindSlots* row = slotsOf(c);
+    if (!row)
         return 0;
-    switch (*c->connectionType()) {
-    case ConnectionType::CommandLine:
-        return slotInt(c, "Cmd", "Port");
-    case ConnectionType::Ftp:
-        return c->subMode() == 3 ? slotInt(c, "Ftp", "ScpPort") : slotInt(c, "Ftp", "Port");
-    case ConnectionType::FtpNative:
-    case ConnectionType::Sftp:
-        return slotInt(c, "Ftp", "Port");
-    case ConnectionType::PowerShell:
-    case ConnectionType::PowerShellRemoteConsole:
-        return slotInt(c, "PowerShell", "Port");
-    case ConnectionType::RDPConfigured:
+    if (row->kind == ConnectionType::RDPConfigured)
         return extractPort(c->url());
-    case ConnectionType::Scp:
-        return slotInt(c, "Scp", "Port");
-    case ConnectionType::PortForward:
-    case ConnectionType::SSHShell:
-    case ConnectionType::SSHTunnel:
-    case ConnectionType::Telnet:
-        return slotInt(c, "Terminal", "HostPort");
-    case ConnectionType::VNC:
-        return slotInt(c, "VNC", "Port");
-    default:
-        return 0;
-    }
+    if (row->kind == ConnectionType::Ftp && c->subMode() == 3)
+        return intOf(slotField(c, "Ftp", "ScpPort"));
+    return row->port.empty() ? 0 : intOf(slotField(c, row->slot, row->port));
 }
 
 QString EntryResolver::resolveHostWithPort(const Connection* c)
