@@ -51,6 +51,13 @@ inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& r
         const auto members = f.enumType().members();
         return members[rng() % members.size()].code;
     }
+    case FieldKind::EnumList: {
+        const auto members = f.enumType().members();
+        Json codes = Json::array({members[rng() % members.size()].code, members[rng() % members.size()].code});
+        if (!f.has(models::FieldFlag::StrictList))
+            codes.insert(codes.begin() + 1, nullptr);
+        return codes;
+    }
     case FieldKind::TextList:
         return models::TextList{randomText(rng), std::nullopt, randomText(rng)};
     case FieldKind::RawList:

@@ -83,6 +83,51 @@ TEST(RecordEngine, EnumerationsDecodeByNumericCodeOnly)
     }
 }
 
+TEST(RecordEngine, CodeListsKeepNullItemsUnlessStrictAndLenientCodesReadAsNoValue)
+{
+    const Codes c = Codes::fromJson(Json::parse(R"({"Days": [2, null, 0.0], "Rights": [4, 1], "Kind": 3})"));
+    EXPECT_EQ(c.days(), (QList<std::optional<Shade>>{Shade::Dark, std::nullopt, Shade::Default}));
+    EXPECT_EQ(c.rights(), (QList<std::optional<Shade>>{Shade::Custom, Shade::Light}));
+    EXPECT_EQ(c.kind(), std::nullopt); // 3 is no member: no value instead of a failure
+    // Codes are written as integers; the lenient field that read no value writes null.
+    EXPECT_EQ(c.toJson().dump(), R"({"Days":[2,null,0],"Rights":[4,1],"Kind":null})");
+    EXPECT_EQ(Codes::fromJson(Json::parse(R"({"kind": 4.0})")).kind(), Shade::Custom);
+    EXPECT_EQ(Codes::fromJson(Json::parse(R"({"Kind": "2"})")).kind(), std::nullopt);
+
+    struct Case {
+        const char* json;
+        const char* key;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"({"Rights": [0, null]})", "Rights[1]", "A value must be provided. Supported values: 0, 1, 2, 4"},
+        {R"({"Days": [null, 3]})", "Days[1]", "`3` is not one of the supported values: 0, 1, 2, 4"},
+        {R"({"Rights": ["1"]})", "Rights[0]", "`<text>` is not one of the supported values: 0, 1, 2, 4"},
+        {R"({"Days": 1})", "Days", "expected an array or null, found a number"},
+    };
+    for (const auto& k : cases) {
+        try {
+            Codes::fromJson(Json::parse(k.json));
+            ADD_FAILURE() << k.json;
+        } catch (const RecordReadError& e) {
+            EXPECT_EQ(e.key(), k.key) << k.json;
+            EXPECT_STREQ(e.what(), k.message);
+        }
+    }
+
+    // Setting by key or through the accessors checks the items the same way.
+    Codes set;
+    set.setDays(QList<std::optional<Shade>>{std::nullopt, Shade::Light});
+    EXPECT_EQ(set.fieldJson("Days").dump(), "[null,1]");
+    EXPECT_THROW(set.setRights(QList<std::optional<Shade>>{std::nullopt}), RecordTypeError);
+    EXPECT_THROW(set.setDays(QList<std::optional<Shade>>{static_cast<Shade>(3)}), RecordTypeError);
+    EXPECT_THROW(set.setFieldJson("Rights", Json::array({nullptr})), RecordReadError);
+    set.setFieldJson("Kind", 9);
+    EXPECT_EQ(set.kind(), std::nullopt);
+    EXPECT_EQ(set.rights(), std::nullopt);
+    EXPECT_EQ(set.days(), (QList<std::optional<Shade>>{std::nullopt, Shade::Light}));
+}
+
 TEST(RecordEngine, WrongJsonTypesFailTheWholeReadWithTheKeyButNotTheValue)
 {
     struct Case {

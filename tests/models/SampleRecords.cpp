@@ -7,5 +7,6 @@ QV_DEFINE_RECORD(Sample, QV_FIELDS_Sample)
 QV_DEFINE_RECORD(SampleMac, QV_FIELDS_SampleMac)
 QV_DEFINE_RECORD(Bare, QV_FIELDS_Bare)
 QV_DEFINE_RECORD(Compact, QV_FIELDS_Compact, .keyLookup = RecordOptions::KeyLookup::Exact, .writeNulls = false)
+QV_DEFINE_RECORD(Codes, QV_FIELDS_Codes)
 
 } // namespace models::sample

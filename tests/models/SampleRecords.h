@@ -57,4 +57,13 @@ class Compact : public Record {
     QV_RECORD(Compact, Record, QV_FIELDS_Compact)
 };
 
+// Lists of codes (items may be null unless the list is strict) and a leniently read code.
+#define QV_FIELDS_Codes(X)                                                                                         \
+    X(days, setDays, "Days", EnumList, Shade, 0)                                                                    \
+    X(rights, setRights, "Rights", EnumList, Shade, StrictList)                                                     \
+    X(kind, setKind, "Kind", Enum, Shade, Lenient)
+class Codes : public Record {
+    QV_RECORD(Codes, Record, QV_FIELDS_Codes)
+};
+
 } // namespace models::sample

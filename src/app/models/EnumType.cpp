@@ -28,29 +28,78 @@ const EnumMember* EnumType::memberNamed(std::string_view name) const
     return nullptr;
 }
 
+int EnumType::positionOf(qint64 code) const
+{
+    const EnumMember* m = memberOf(code);
+    return m ? int(m - members_.data()) : -1;
+}
+
+std::string EnumType::textForm(qint64 code) const
+{
+    const EnumMember* m = memberOf(code);
+    return m ? std::string(name_) + "." + m->name : std::string();
+}
+
+std::string EnumType::memberNameOf(std::string_view textForm)
+{
+    const auto dot = textForm.rfind('.');
+    return std::string(dot == std::string_view::npos ? textForm : textForm.substr(dot + 1));
+}
+
+const EnumMember* EnumType::match(const Json& value) const
+{
+    if (!value.is_number())
+        return nullptr;
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        for (const auto& m : members_)
+            if (double(m.code) == d)
+                return &m;
+    } else if (value.is_number_unsigned()) {
+        const auto u = value.get<quint64>();
+        for (const auto& m : members_)
+            if (m.code >= 0 && quint64(m.code) == u)
+                return &m;
+    } else {
+        const auto i = value.get<qint64>();
+        for (const auto& m : members_)
+            if (m.code == i)
+                return &m;
+    }
+    return nullptr;
+}
+
 std::optional<qint64> EnumType::decode(const Json& value) const
 {
     if (value.is_null())
         return std::nullopt;
-    if (value.is_number()) {
-        if (value.is_number_float()) {
-            const double d = value.get<double>();
-            for (const auto& m : members_)
-                if (double(m.code) == d)
-                    return m.code;
-        } else if (value.is_number_unsigned()) {
-            const auto u = value.get<quint64>();
-            for (const auto& m : members_)
-                if (m.code >= 0 && quint64(m.code) == u)
-                    return m.code;
-        } else {
-            const auto i = value.get<qint64>();
-            for (const auto& m : members_)
-                if (m.code == i)
-                    return m.code;
-        }
-    }
+    if (const EnumMember* m = match(value))
+        return m->code;
     throw std::invalid_argument(unsupportedValueMessage(value));
+}
+
+qint64 EnumType::decodeStrict(const Json& value) const
+{
+    if (value.is_null())
+        throw std::invalid_argument("A value must be provided. Supported values: " + joinedCodes());
+    return *decode(value);
+}
+
+std::optional<qint64> EnumType::decodeLenient(const Json& value) const
+{
+    const EnumMember* m = match(value);
+    return m ? std::optional<qint64>(m->code) : std::nullopt;
+}
+
+std::string EnumType::joinedCodes() const
+{
+    std::string joined;
+    for (const auto& m : members_) {
+        if (!joined.empty())
+            joined += ", ";
+        joined += std::to_string(m.code);
+    }
+    return joined;
 }
 
 std::string EnumType::unsupportedValueMessage(const Json& value) const
@@ -64,15 +113,7 @@ std::string EnumType::unsupportedValueMessage(const Json& value) const
         shown = "<array>";
     else
         shown = "<object>";
-    std::string message = "`" + shown + "` is not one of the supported values: ";
-    bool first = true;
-    for (const auto& m : members_) {
-        if (!first)
-            message += ", ";
-        first = false;
-        message += std::to_string(m.code);
-    }
-    return message;
+    return "`" + shown + "` is not one of the supported values: " + joinedCodes();
 }
 
 } // namespace models

@@ -29,6 +29,14 @@ public:
     bool contains(qint64 code) const;
     const EnumMember* memberOf(qint64 code) const;
     const EnumMember* memberNamed(std::string_view name) const;
+    // The member's place in declaration order (0 for the first); -1 for an unknown code.
+    // Icon keys are built from it, so the table order is part of the contract.
+    int positionOf(qint64 code) const;
+    // "Name.Member", e.g. "ScreenSize.R1024x768"; empty for an unknown code.
+    std::string textForm(qint64 code) const;
+    // The member name in a text form: the text after its last "." (all of it when there
+    // is none).
+    static std::string memberNameOf(std::string_view textForm);
 
     // Null gives nullopt; a matching code gives that code; anything else throws
     // std::invalid_argument with the text
@@ -37,8 +45,17 @@ public:
     // only (<text>, <array>, <object>): it may be a secret put under the wrong key.
     std::optional<qint64> decode(const Json& value) const;
     std::string unsupportedValueMessage(const Json& value) const;
+    // Where a value is required (the items of a strict list): as decode, but null
+    // throws std::invalid_argument with
+    //   A value must be provided. Supported values: <codes joined by ", ">
+    qint64 decodeStrict(const Json& value) const;
+    // As decode, but a value that matches no member gives nullopt instead of failing.
+    std::optional<qint64> decodeLenient(const Json& value) const;
 
 private:
+    const EnumMember* match(const Json& value) const;
+    std::string joinedCodes() const;
+
     const char* name_;
     std::span<const EnumMember> members_;
 };
@@ -49,6 +66,28 @@ template <class E>
 const EnumType& enumTypeOf()
 {
     return qvEnumTable(E{});
+}
+
+// The text form of a member of E ("ScreenSize.R1024x768").
+template <class E>
+std::string enumText(E value)
+{
+    return enumTypeOf<E>().textForm(static_cast<qint64>(value));
+}
+
+// The member name of a member of E ("R1024x768").
+template <class E>
+std::string_view enumMemberName(E value)
+{
+    const EnumMember* m = enumTypeOf<E>().memberOf(static_cast<qint64>(value));
+    return m ? std::string_view(m->name) : std::string_view();
+}
+
+// The position of a member of E in declaration order.
+template <class E>
+int enumPosition(E value)
+{
+    return enumTypeOf<E>().positionOf(static_cast<qint64>(value));
 }
 
 } // namespace models

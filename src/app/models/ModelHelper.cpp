@@ -86,6 +86,7 @@ std::optional<QString> ModelHelper::searchText(const FieldDef& field, const Fiel
         return fromStd(ValueText::ofJson(std::get<Json>(value)));
     case FieldKind::Bool:
     case FieldKind::Enum:
+    case FieldKind::EnumList:
     case FieldKind::Record:
     case FieldKind::RecordList:
     case FieldKind::RawRecord:

@@ -1,6 +1,7 @@
 #include "models/Record.h"
 
 #include "models/ModelHelper.h"
+#include "models/RecordNesting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,6 +110,7 @@ public:
         const RecordType& type = *record.type_;
         if (!json.is_object())
             typeError(std::string(), json, "an object");
+        const RecordNesting nesting(type);
         std::vector<RecordType::Match> matches;
         type.matchMembers(json, matches);
         std::vector<Record::Entry> values;
@@ -121,7 +123,9 @@ public:
             if (!v || v->is_null())
                 continue;
             try {
-                values.push_back(Record::Entry{index, convertValue(f, *v)});
+                FieldValue value = convertValue(f, *v);
+                if (!isNoValue(value))
+                    values.push_back(Record::Entry{index, std::move(value)});
             } catch (const RecordReadError& error) {
                 throw error.nestedUnder(f.key);
             }
@@ -129,6 +133,12 @@ public:
         std::sort(values.begin(), values.end(),
                   [](const Record::Entry& a, const Record::Entry& b) { return a.index < b.index; });
         record.values_ = std::move(values);
+    }
+
+    // What convertValue gives for a value that reads as no value (a lenient code).
+    static bool isNoValue(const FieldValue& value)
+    {
+        return std::holds_alternative<Json>(value) && std::get<Json>(value).is_null();
     }
 
 private:
@@ -163,11 +173,33 @@ private:
                 throw RecordReadError(RecordReadError::Kind::Format, std::string(), "Invalid date format");
             }
         case FieldKind::Enum:
+            if (f.has(FieldFlag::Lenient)) {
+                const auto code = f.enumType().decodeLenient(v);
+                return code ? FieldValue(*code) : FieldValue(Json()); // null: left unset
+            }
             try {
                 return *f.enumType().decode(v);
             } catch (const std::invalid_argument& e) {
                 throw RecordReadError(RecordReadError::Kind::Argument, std::string(), e.what());
             }
+        case FieldKind::EnumList: {
+            if (!v.is_array())
+                typeError({}, v, "an array or null");
+            Json codes = Json::array();
+            size_t i = 0;
+            for (const auto& e : v) {
+                try {
+                    if (e.is_null() && !f.has(FieldFlag::StrictList))
+                        codes.push_back(nullptr);
+                    else
+                        codes.push_back(f.enumType().decodeStrict(e));
+                } catch (const std::invalid_argument& error) {
+                    throw RecordReadError(RecordReadError::Kind::Argument, elementKey(i), error.what());
+                }
+                ++i;
+            }
+            return codes;
+        }
         case FieldKind::TextList: {
             if (!v.is_array())
                 typeError({}, v, "an array or null");
@@ -277,6 +309,7 @@ Json writeValue(const FieldDef& f, const FieldValue& value)
     case FieldKind::Any:
     case FieldKind::RawRecord:
     case FieldKind::RawRecordList:
+    case FieldKind::EnumList:
         return std::get<Json>(value);
     case FieldKind::Record:
         return std::get<RecordBox>(value)->toJson();
@@ -322,6 +355,16 @@ bool fits(const FieldDef& f, const FieldValue& value)
             if (!e.is_null() && !e.is_object())
                 return false;
         return true;
+    case FieldKind::EnumList:
+        if (!std::holds_alternative<Json>(value) || !std::get<Json>(value).is_array())
+            return false;
+        for (const auto& e : std::get<Json>(value)) {
+            if (e.is_null() ? f.has(FieldFlag::StrictList) : !e.is_number_integer())
+                return false;
+            if (!e.is_null() && !f.enumType().contains(e.get<qint64>()))
+                return false;
+        }
+        return true;
     case FieldKind::Record:
         return std::holds_alternative<RecordBox>(value) && std::get<RecordBox>(value)
             && std::get<RecordBox>(value)->recordType().isA(f.recordType());
@@ -352,6 +395,7 @@ Record& Record::operator=(const Record& other)
     if (this != &other) {
         type_ = other.type_;
         values_ = other.values_;
+        resolvedTwin_ = other.resolvedTwin_;
     }
     return *this;
 }
@@ -360,6 +404,7 @@ Record& Record::operator=(Record&& other) noexcept
 {
     type_ = other.type_;
     values_ = std::move(other.values_);
+    resolvedTwin_ = other.resolvedTwin_;
     return *this;
 }
 
@@ -402,6 +447,7 @@ std::unique_ptr<Record> Record::clone() const
 {
     auto copy = type_->create();
     copy->values_ = values_;
+    copy->resolvedTwin_ = resolvedTwin_;
     return copy;
 }
 
@@ -498,7 +544,11 @@ void Record::setFieldJson(std::string_view key, const Json& value)
         erase(index);
         return;
     }
-    store(index, RecordReader::convert(type_->field(index), value, std::string(key)));
+    FieldValue converted = RecordReader::convert(type_->field(index), value, std::string(key));
+    if (RecordReader::isNoValue(converted))
+        erase(index);
+    else
+        store(index, std::move(converted));
 }
 
 bool Record::searchFields(const PropertyMatcher& matches) const
@@ -551,6 +601,29 @@ Json Record::getJson(int index) const
 void Record::putJson(int index, Json value)
 {
     setFieldValueAt(index, value.is_null() ? std::nullopt : std::optional<FieldValue>(std::move(value)));
+}
+
+std::optional<CodeList> Record::getCodeList(int index) const
+{
+    const FieldValue* v = find(type_->canonical(index));
+    if (!v)
+        return std::nullopt;
+    CodeList list;
+    for (const auto& e : std::get<Json>(*v))
+        list.append(e.is_null() ? std::nullopt : std::optional<qint64>(e.get<qint64>()));
+    return list;
+}
+
+void Record::putCodeList(int index, const std::optional<CodeList>& value)
+{
+    if (!value) {
+        setFieldValueAt(index, std::nullopt);
+        return;
+    }
+    Json codes = Json::array();
+    for (const auto& code : *value)
+        codes.push_back(code ? Json(*code) : Json());
+    setFieldValueAt(index, FieldValue(std::move(codes)));
 }
 
 Record* Record::getRecord(int index) const

@@ -48,10 +48,12 @@ private:
 };
 
 using TextList = QList<std::optional<QString>>;
+// The items of an EnumList field: codes, or no value.
+using CodeList = QList<std::optional<qint64>>;
 using RecordList = QList<RecordBox>;
 
 // The value of a set field. Enumerations are held as their codes (qint64); RawList,
-// Any and RawRecord fields as Json.
+// Any, RawRecord and EnumList fields as Json.
 using FieldValue = std::variant<QString, bool, qint64, double, DateTime, Json, TextList, RecordBox, RecordList>;
 
 // Compares one field's value with a search text (the property search supplies it).
@@ -100,6 +102,10 @@ public:
     void setFieldJson(std::string_view key, const Json& value); // throws RecordReadError / RecordTypeError
     // Number of fields set.
     int fieldsSet() const { return int(values_.size()); }
+    // True for a resolved twin (RecordResolver): a record that holds only the carried
+    // fields of another, with their variables filled in. Not part of the value: == and
+    // the writer ignore it; copies keep it.
+    bool isResolvedTwin() const { return resolvedTwin_; }
 
     // The property search: true at the first field of the search order whose value
     // the matcher accepts. Unset fields are skipped.
@@ -129,6 +135,8 @@ protected:
     void putTextList(int index, std::optional<TextList> value);
     Json getJson(int index) const;
     void putJson(int index, Json value);
+    std::optional<CodeList> getCodeList(int index) const;
+    void putCodeList(int index, const std::optional<CodeList>& value); // RecordTypeError for a code of no member
     Record* getRecord(int index) const;
     void putRecord(int index, const Record* value);
     RecordList* getList(int index) const;
@@ -136,6 +144,7 @@ protected:
 
 private:
     friend class RecordReader;
+    friend class RecordResolver;
     struct Entry {
         quint16 index;
         FieldValue value;
@@ -150,6 +159,7 @@ private:
 
     const RecordType* type_;
     std::vector<Entry> values_; // sorted by index; only fields that are set
+    bool resolvedTwin_ = false;
 };
 
 template <class T>

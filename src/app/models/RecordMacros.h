@@ -34,11 +34,12 @@ models/HostConnection.cpp:
 Row: X(member, setter, "JSONKey", Kind, ElementType, Flags)
   member, setter  the accessor names: `std::optional<QString> host() const`, `setHost(...)`
   "JSONKey"       the key, exactly as written; rows are in write order
-  Kind            a FieldKind: Text Bool Int Real DateTime Enum TextList RawList Any
-                  Record RecordList RawRecord RawRecordList
-  ElementType     the C++ enumeration (Enum) or record class (Record, RecordList); `_` otherwise
+  Kind            a FieldKind: Text Bool Int Real DateTime Enum EnumList TextList RawList
+                  Any Record RecordList RawRecord RawRecordList
+  ElementType     the C++ enumeration (Enum, EnumList) or record class (Record, RecordList);
+                  `_` otherwise
   Flags           0 or FieldFlag names joined by | (Search, Resolve, Secret, OmitIfNull,
-                  NoRead, NoWrite)
+                  NoRead, NoWrite, StrictList, Lenient)
 
 Base: BaseConnection for the records that carry "UnknownProperties" first (it is
 then no row of the table); Record for plain records, which list "UnknownProperties"
@@ -49,6 +50,9 @@ base key redeclares it (see RecordType).
 Accessors by kind:
   Text / Bool / Int / Real / DateTime / Enum / TextList:
       std::optional<T> member() const;  void setter(std::optional<T>);
+  EnumList:    std::optional<QList<std::optional<E>>> member() const;  void setter(same);
+               (StrictList: a null item fails the read; Lenient on an Enum: an unknown
+               code reads as no value instead of failing)
   RawList / Any / RawRecord / RawRecordList:  Json member() const (null when unset);  void setter(Json);
   Record:      const T* member() const;  T* member();  void setter(std::optional<T>);
   RecordList:  const RecordList* member() const;  RecordList* member();
@@ -60,6 +64,13 @@ Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
   .keyLookup = RecordOptions::KeyLookup::Exact   keys exactly as written (default: the
                                                  key, then its first letter lower-cased)
   .writeNulls = false                            null keys left out of the JSON
+  .twinCarriesNothing = true                     the resolved twin holds nothing (see
+                                                 RecordResolver)
+
+Resolved twins: the Resolve flag marks what the twin carries: a Text row is a text
+whose variables are substituted, a Record row a nested record replaced by its twin,
+a RecordList row a list whose items are replaced by their twins. A RawRecord or
+RawRecordList row flagged Resolve is such a step whose type is not declared yet.
 
 Enumerations: one header per enumeration in models/enums/, holding
   #define QV_ENUM_HostType(X) X(Default, 0) X(Named, 1)
@@ -102,6 +113,27 @@ may be unreadable and keeps the raw JSON with the error.
     void setter(std::optional<elem> value)                                                                         \
     {                                                                                                              \
         putCode(f_##member, value ? std::optional<qint64>(static_cast<qint64>(*value)) : std::nullopt);            \
+    }
+#define QV_ACC_EnumList(member, setter, elem)                                                                      \
+    std::optional<QList<std::optional<elem>>> member() const                                                       \
+    {                                                                                                              \
+        auto codes = getCodeList(f_##member);                                                                      \
+        if (!codes)                                                                                                \
+            return std::nullopt;                                                                                   \
+        QList<std::optional<elem>> items;                                                                          \
+        for (const auto& code : *codes)                                                                            \
+            items.append(code ? std::optional<elem>(static_cast<elem>(*code)) : std::nullopt);                     \
+        return items;                                                                                              \
+    }                                                                                                              \
+    void setter(const std::optional<QList<std::optional<elem>>>& value)                                            \
+    {                                                                                                              \
+        std::optional<::models::CodeList> codes;                                                                   \
+        if (value) {                                                                                               \
+            codes.emplace();                                                                                       \
+            for (const auto& item : *value)                                                                        \
+                codes->append(item ? std::optional<qint64>(static_cast<qint64>(*item)) : std::nullopt);            \
+        }                                                                                                          \
+        putCodeList(f_##member, codes);                                                                            \
     }
 #define QV_JSON_ACCESSORS_(member, setter)                                                                         \
     ::Json member() const { return getJson(f_##member); }                                                          \
@@ -151,6 +183,7 @@ public:
 #define QV_ELEM_RawRecord(elem) nullptr, nullptr
 #define QV_ELEM_RawRecordList(elem) nullptr, nullptr
 #define QV_ELEM_Enum(elem) &::models::enumTypeOf<elem>, nullptr
+#define QV_ELEM_EnumList(elem) &::models::enumTypeOf<elem>, nullptr
 #define QV_ELEM_Record(elem) nullptr, &elem::staticType
 #define QV_ELEM_RecordList(elem) nullptr, &elem::staticType
 

@@ -31,16 +31,23 @@ enum class FieldKind : quint8 {
     RecordList, // array of objects and nulls, each read by the field's record type; RecordList
     RawRecord,  // object whose record type is not modelled: kept and written back unchanged; Json
     RawRecordList, // array of objects and nulls whose record type is not modelled: kept unchanged; Json
+    EnumList,   // array of codes of the field's EnumType and nulls; Json (the array, codes as integers)
 };
 
 // Per-field attributes. They stand where a record departs from the uniform rules.
 namespace FieldFlag {
 inline constexpr quint32 Search = 1u << 0;     // taken by the property search, in field order
-inline constexpr quint32 Resolve = 1u << 1;    // text whose variables the resolved twin substitutes
+// Carried by the resolved twin (RecordResolver): on a Text row, a text whose
+// variables the twin substitutes; on a Record row, a nested record replaced by its twin;
+// on a RecordList row, a list whose items are replaced by their twins; on a RawRecord or
+// RawRecordList row, such a step whose record type is not modelled yet (no twin).
+inline constexpr quint32 Resolve = 1u << 1;
 inline constexpr quint32 Secret = 1u << 2;     // holds a secret (never shown, only compared)
 inline constexpr quint32 OmitIfNull = 1u << 3; // the writer leaves the key out while it is null
 inline constexpr quint32 NoRead = 1u << 4;     // written but never read
 inline constexpr quint32 NoWrite = 1u << 5;    // read but never written
+inline constexpr quint32 StrictList = 1u << 6; // EnumList whose items must have a value: a null item fails
+inline constexpr quint32 Lenient = 1u << 7;    // Enum read leniently: a code of no member reads as no value
 } // namespace FieldFlag
 
 // One row of a record's field table.
@@ -49,7 +56,7 @@ struct FieldDef {
     const char* name; // member name (the typed accessor)
     FieldKind kind;
     quint32 flags;
-    const EnumType& (*enumType)();     // Enum only
+    const EnumType& (*enumType)();     // Enum and EnumList only
     const RecordType& (*recordType)(); // Record and RecordList only
 
     bool has(quint32 flag) const { return (flags & flag) != 0; }
@@ -68,6 +75,10 @@ struct RecordOptions {
     KeyLookup keyLookup = KeyLookup::FirstLetterVariants;
     // When false, the writer leaves out every key whose value is null.
     bool writeNulls = true;
+    // The resolved twin carries none of the record's fields, whatever they hold: as a
+    // nested record it resolves to nothing, as a list item to an empty twin. Such a
+    // table flags no row Resolve.
+    bool twinCarriesNothing = false;
 };
 
 // A record's table as the engine uses it: the fields of the record and of its base

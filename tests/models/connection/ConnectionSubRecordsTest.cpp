@@ -140,6 +140,10 @@ TEST(ConnectionSearch, SearchesExactlyTheListedPropertiesAndNoSecret)
             c.setFieldValueAt(index, f.enumType().members().back().code);
             search = QString::number(f.enumType().members().back().code);
             break;
+        case FieldKind::EnumList:
+            c.setFieldValueAt(index, Json::array({f.enumType().members().back().code}));
+            search = QString::number(f.enumType().members().back().code);
+            break;
         case FieldKind::Record: {
             // A sub-record whose texts all hold the probe.
             auto sub = f.recordType().create();

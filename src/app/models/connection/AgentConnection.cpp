@@ -2,6 +2,7 @@
 
 namespace models {
 
-QV_DEFINE_RECORD(AgentConnection, QV_FIELDS_AgentConnection)
+// Its resolved twin carries none of its fields.
+QV_DEFINE_RECORD(AgentConnection, QV_FIELDS_AgentConnection, .twinCarriesNothing = true)
 
 } // namespace models

@@ -2,6 +2,7 @@
 
 namespace models {
 
-QV_DEFINE_RECORD(ConnectionPermission, QV_FIELDS_ConnectionPermission)
+// Its resolved twin carries none of its fields.
+QV_DEFINE_RECORD(ConnectionPermission, QV_FIELDS_ConnectionPermission, .twinCarriesNothing = true)
 
 } // namespace models

@@ -9,7 +9,7 @@ namespace models {
 #define QV_FIELDS_ConnectionPlayListItem(X) \
     X(connectionID,       setConnectionID,       "ConnectionID",       Text,    _,                  0) \
     X(dataSourceID,       setDataSourceID,       "DataSourceID",       Text,    _,                  0) \
-    X(groupMain,          setGroupMain,          "GroupMain",          Text,    _,                  0) \
+    X(groupMain,          setGroupMain,          "GroupMain",          Text,    _,                  Resolve) \
     X(index,              setIndex,              "Index",              Int,     _,                  0) \
     X(openConnectionMode, setOpenConnectionMode, "OpenConnectionMode", Enum,    OpenConnectionMode, 0) \
     X(repositoryID,       setRepositoryID,       "RepositoryID",       Text,    _,                  0) \

@@ -2,6 +2,7 @@
 
 namespace models {
 
-QV_DEFINE_RECORD(CustomerConnection, QV_FIELDS_CustomerConnection)
+// Its resolved twin carries none of its fields.
+QV_DEFINE_RECORD(CustomerConnection, QV_FIELDS_CustomerConnection, .twinCarriesNothing = true)
 
 } // namespace models

@@ -6,9 +6,9 @@ namespace models {
 
 // One documentation style sheet of a vault.
 #define QV_FIELDS_HandbookStyleSheet(X) \
-    X(data,              setData,              "Data",              Text,    _, 0) \
-    X(id,                setId,                "ID",                Text,    _, 0) \
-    X(name,              setName,              "Name",              Text,    _, 0) \
+    X(data,              setData,              "Data",              Text,    _, Resolve) \
+    X(id,                setId,                "ID",                Text,    _, Resolve) \
+    X(name,              setName,              "Name",              Text,    _, Resolve) \
     X(unknownProperties, setUnknownProperties, "UnknownProperties", RawList, _, 0)
 
 class HandbookStyleSheet : public Record {

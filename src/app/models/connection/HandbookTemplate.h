@@ -7,10 +7,10 @@ namespace models {
 
 // One documentation template of a vault.
 #define QV_FIELDS_HandbookTemplate(X) \
-    X(data,              setData,              "Data",              Text,    _,                 0) \
+    X(data,              setData,              "Data",              Text,    _,                 Resolve) \
     X(documentationType, setDocumentationType, "DocumentationType", Enum,    DocumentationType, 0) \
-    X(id,                setId,                "ID",                Text,    _,                 0) \
-    X(name,              setName,              "Name",              Text,    _,                 0) \
+    X(id,                setId,                "ID",                Text,    _,                 Resolve) \
+    X(name,              setName,              "Name",              Text,    _,                 Resolve) \
     X(sortPriority,      setSortPriority,      "SortPriority",      Int,     _,                 0) \
     X(unknownProperties, setUnknownProperties, "UnknownProperties", RawList, _,                 0)
 

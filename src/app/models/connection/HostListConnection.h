@@ -7,8 +7,8 @@ namespace models {
 
 // A list of hosts kept as password-list items. Held under "HostListDetails".
 #define QV_FIELDS_HostListConnection(X) \
-    X(hostList,             setHostList,             "HostList",             RawRecordList, _,                        0) \
-    X(hostListItemId,       setHostListItemId,       "HostListItemId",       Text,          _,                        0) \
+    X(hostList,             setHostList,             "HostList",             RawRecordList, _,                        Resolve) \
+    X(hostListItemId,       setHostListItemId,       "HostListItemId",       Text,          _,                        Resolve) \
     X(hostListSortPriority, setHostListSortPriority, "HostListSortPriority", Enum,          PasswordListSortPriority, 0)
 
 class HostListConnection : public BaseConnection {

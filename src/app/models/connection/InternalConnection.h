@@ -9,10 +9,10 @@ namespace models {
 // a forbidden-password list. Held under "Internal". The presence flags are ordinary
 // flags, never derived from the records.
 #define QV_FIELDS_InternalConnection(X) \
-    X(mruConnections,              setMruConnections,              "MRUConnections",              RawRecordList, _,                      0) \
+    X(mruConnections,              setMruConnections,              "MRUConnections",              RawRecordList, _,                      Resolve) \
     X(isEmpty,                     setIsEmpty,                     "IsEmpty",                     Bool,          _,                      0) \
-    X(override,                    setOverride,                    "Override",                    Record,        BaseConnectionOverride, 0) \
-    X(forbiddenPasswordSection,    setForbiddenPasswordSection,    "ForbiddenPasswordSection",    RawRecord,     _,                      0) \
+    X(override,                    setOverride,                    "Override",                    Record,        BaseConnectionOverride, Resolve) \
+    X(forbiddenPasswordSection,    setForbiddenPasswordSection,    "ForbiddenPasswordSection",    RawRecord,     _,                      Resolve) \
     X(hasOverride,                 setHasOverride,                 "HasOverride",                 Bool,          _,                      0) \
     X(hasForbiddenPasswordSection, setHasForbiddenPasswordSection, "HasForbiddenPasswordSection", Bool,          _,                      0)
 

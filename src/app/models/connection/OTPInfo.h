@@ -9,15 +9,15 @@ namespace models {
 // The short one-time-password settings ("HostOTP", and "otpInfo" of server search
 // results). No "UnknownProperties".
 #define QV_FIELDS_OTPInfo(X) \
-    X(code,                  setCode,                  "Code",                  Text,          _,                Secret) \
+    X(code,                  setCode,                  "Code",                  Text,          _,                Secret | Resolve) \
     X(codeSize,              setCodeSize,              "CodeSize",              Enum,          OTPCodeSize,      0) \
     X(hashAlgorithm,         setHashAlgorithm,         "HashAlgorithm",         Enum,          OTPHashAlgorithm, 0) \
     X(isServerManaged,       setIsServerManaged,       "IsServerManaged",       Bool,          _,                0) \
-    X(key,                   setKey,                   "Key",                   Text,          _,                Secret) \
+    X(key,                   setKey,                   "Key",                   Text,          _,                Secret | Resolve) \
     X(needsPrompt,           setNeedsPrompt,           "NeedsPrompt",           Bool,          _,                0) \
-    X(qrCodeAccountName,     setQrCodeAccountName,     "QRCodeAccountName",     Text,          _,                0) \
-    X(qrCodeApplicationName, setQrCodeApplicationName, "QRCodeApplicationName", Text,          _,                0) \
-    X(recoveryCodes,         setRecoveryCodes,         "RecoveryCodes",         RawRecordList, _,                0) \
+    X(qrCodeAccountName,     setQrCodeAccountName,     "QRCodeAccountName",     Text,          _,                Resolve) \
+    X(qrCodeApplicationName, setQrCodeApplicationName, "QRCodeApplicationName", Text,          _,                Resolve) \
+    X(recoveryCodes,         setRecoveryCodes,         "RecoveryCodes",         RawRecordList, _,                Resolve) \
     X(timeStep,              setTimeStep,              "TimeStep",              Int,           _,                0)
 
 class OTPInfo : public Record {

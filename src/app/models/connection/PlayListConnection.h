@@ -8,7 +8,7 @@ namespace models {
 
 // A play list: entries opened one after another. Held under "PlayList".
 #define QV_FIELDS_PlayListConnection(X) \
-    X(connectionPlayList,         setConnectionPlayList,         "ConnectionPlayList",         Record, ConnectionPlayList,         0) \
+    X(connectionPlayList,         setConnectionPlayList,         "ConnectionPlayList",         Record, ConnectionPlayList,         Resolve) \
     X(dataSourceConnectionSource, setDataSourceConnectionSource, "DataSourceConnectionSource", Enum,   DataSourceConnectionSource, 0)
 
 class PlayListConnection : public BaseConnection {

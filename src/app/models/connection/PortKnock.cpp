@@ -2,6 +2,7 @@
 
 namespace models {
 
-QV_DEFINE_RECORD(PortKnock, QV_FIELDS_PortKnock)
+// Its resolved twin carries none of its fields.
+QV_DEFINE_RECORD(PortKnock, QV_FIELDS_PortKnock, .twinCarriesNothing = true)
 
 } // namespace models

@@ -18,27 +18,27 @@ namespace models {
     X(allowRTF,                        setAllowRTF,                        "AllowRTF",                        Bool,          _,                    0) \
     X(allowVPNChaining,                setAllowVPNChaining,                "AllowVPNChaining",                Bool,          _,                    0) \
     X(dataVersion,                     setDataVersion,                     "DataVersion",                     Int,           _,                    0) \
-    X(description,                     setDescription,                     "Description",                     Text,          _,                    0) \
-    X(domain,                          setDomain,                          "Domain",                          Text,          _,                    0) \
-    X(forceDefaultStatus,              setForceDefaultStatus,              "ForceDefaultStatus",              Text,          _,                    0) \
-    X(forceDefaultStatusMessage,       setForceDefaultStatusMessage,       "ForceDefaultStatusMessage",       Text,          _,                    0) \
-    X(handbookDefaultCustomTemplateID, setHandbookDefaultCustomTemplateID, "HandbookDefaultCustomTemplateID", Text,          _,                    0) \
-    X(handbookStyleSheets,             setHandbookStyleSheets,             "HandbookStyleSheets",             RecordList,    HandbookStyleSheet,   0) \
-    X(handbookTemplates,               setHandbookTemplates,               "HandbookTemplates",               RecordList,    HandbookTemplate,     0) \
+    X(description,                     setDescription,                     "Description",                     Text,          _,                    Resolve) \
+    X(domain,                          setDomain,                          "Domain",                          Text,          _,                    Resolve) \
+    X(forceDefaultStatus,              setForceDefaultStatus,              "ForceDefaultStatus",              Text,          _,                    Resolve) \
+    X(forceDefaultStatusMessage,       setForceDefaultStatusMessage,       "ForceDefaultStatusMessage",       Text,          _,                    Resolve) \
+    X(handbookDefaultCustomTemplateID, setHandbookDefaultCustomTemplateID, "HandbookDefaultCustomTemplateID", Text,          _,                    Resolve) \
+    X(handbookStyleSheets,             setHandbookStyleSheets,             "HandbookStyleSheets",             RecordList,    HandbookStyleSheet,   Resolve) \
+    X(handbookTemplates,               setHandbookTemplates,               "HandbookTemplates",               RecordList,    HandbookTemplate,     Resolve) \
     X(handbookTemplateType,            setHandbookTemplateType,            "HandbookTemplateType",            Enum,          HandbookTemplateType, 0) \
-    X(password,                        setPassword,                        "Password",                        Text,          _,                    Secret) \
-    X(permissions,                     setPermissions,                     "Permissions",                     RawRecordList, _,                    0) \
-    X(safePassword,                    setSafePassword,                    "SafePassword",                    Text,          _,                    Secret) \
+    X(password,                        setPassword,                        "Password",                        Text,          _,                    Secret | Resolve) \
+    X(permissions,                     setPermissions,                     "Permissions",                     RawRecordList, _,                    Resolve) \
+    X(safePassword,                    setSafePassword,                    "SafePassword",                    Text,          _,                    Secret | Resolve) \
     X(tagConfigurationMode,            setTagConfigurationMode,            "TagConfigurationMode",            Enum,          TagConfigurationMode, 0) \
-    X(treeViewCustomField1ColumnLabel, setTreeViewCustomField1ColumnLabel, "TreeViewCustomField1ColumnLabel", Text,          _,                    0) \
-    X(treeViewCustomField2ColumnLabel, setTreeViewCustomField2ColumnLabel, "TreeViewCustomField2ColumnLabel", Text,          _,                    0) \
-    X(treeViewCustomField3ColumnLabel, setTreeViewCustomField3ColumnLabel, "TreeViewCustomField3ColumnLabel", Text,          _,                    0) \
-    X(treeViewCustomField4ColumnLabel, setTreeViewCustomField4ColumnLabel, "TreeViewCustomField4ColumnLabel", Text,          _,                    0) \
-    X(treeViewCustomField5ColumnLabel, setTreeViewCustomField5ColumnLabel, "TreeViewCustomField5ColumnLabel", Text,          _,                    0) \
-    X(userName,                        setUserName,                        "UserName",                        Text,          _,                    0) \
-    X(variables,                       setVariables,                       "Variables",                       RawRecordList, _,                    0) \
+    X(treeViewCustomField1ColumnLabel, setTreeViewCustomField1ColumnLabel, "TreeViewCustomField1ColumnLabel", Text,          _,                    Resolve) \
+    X(treeViewCustomField2ColumnLabel, setTreeViewCustomField2ColumnLabel, "TreeViewCustomField2ColumnLabel", Text,          _,                    Resolve) \
+    X(treeViewCustomField3ColumnLabel, setTreeViewCustomField3ColumnLabel, "TreeViewCustomField3ColumnLabel", Text,          _,                    Resolve) \
+    X(treeViewCustomField4ColumnLabel, setTreeViewCustomField4ColumnLabel, "TreeViewCustomField4ColumnLabel", Text,          _,                    Resolve) \
+    X(treeViewCustomField5ColumnLabel, setTreeViewCustomField5ColumnLabel, "TreeViewCustomField5ColumnLabel", Text,          _,                    Resolve) \
+    X(userName,                        setUserName,                        "UserName",                        Text,          _,                    Resolve) \
+    X(variables,                       setVariables,                       "Variables",                       RawRecordList, _,                    Resolve) \
     X(isEmpty,                         setIsEmpty,                         "IsEmpty",                         Bool,          _,                    0) \
-    X(migration,                       setMigration,                       "Migration",                       Record,        RootMigration,        0) \
+    X(migration,                       setMigration,                       "Migration",                       Record,        RootMigration,        Resolve) \
     X(hasMigration,                    setHasMigration,                    "HasMigration",                    Bool,          _,                    0)
 
 class RootConnection : public BaseConnection {

@@ -2,6 +2,7 @@
 
 namespace models {
 
-QV_DEFINE_RECORD(RootMigration, QV_FIELDS_RootMigration)
+// Its resolved twin carries none of its fields.
+QV_DEFINE_RECORD(RootMigration, QV_FIELDS_RootMigration, .twinCarriesNothing = true)
 
 } // namespace models

@@ -38,12 +38,12 @@ namespace models {
     X(passwordComplexityCustomMinimumNumeric,   setPasswordComplexityCustomMinimumNumeric,   "PasswordComplexityCustomMinimumNumeric",   Int,        _,                                     0) \
     X(passwordComplexityCustomMinimumSymbol,    setPasswordComplexityCustomMinimumSymbol,    "PasswordComplexityCustomMinimumSymbol",    Int,        _,                                     0) \
     X(passwordComplexityCustomMinimumUpperCase, setPasswordComplexityCustomMinimumUpperCase, "PasswordComplexityCustomMinimumUpperCase", Int,        _,                                     0) \
-    X(passwordComplexityId,                     setPasswordComplexityId,                     "PasswordComplexityId",                     Text,       _,                                     0) \
+    X(passwordComplexityId,                     setPasswordComplexityId,                     "PasswordComplexityId",                     Text,       _,                                     Resolve) \
     X(passwordComplexityUsageInheritedMode,     setPasswordComplexityUsageInheritedMode,     "PasswordComplexityUsageInheritedMode",     Enum,       CredentialInheritedMode,               0) \
     X(passwordComplexityUsageOverride,          setPasswordComplexityUsageOverride,          "PasswordComplexityUsageOverride",          Enum,       PasswordComplexityUsage,               0) \
     X(passwordComplexityValidationOverride,     setPasswordComplexityValidationOverride,     "PasswordComplexityValidationOverride",     Enum,       PasswordComplexityValidation,          0) \
     X(passwordPwnedUsage,                       setPasswordPwnedUsage,                       "PasswordPwnedUsage",                       Enum,       PasswordPwnedUsage,                    0) \
-    X(permissions,                              setPermissions,                              "Permissions",                              RecordList, ConnectionPermission,                  0) \
+    X(permissions,                              setPermissions,                              "Permissions",                              RecordList, ConnectionPermission,                  Resolve) \
     X(roleOverride,                             setRoleOverride,                             "RoleOverride",                             Enum,       SecurityRoleOverride,                  0) \
     X(selectedDayOfWeek,                        setSelectedDayOfWeek,                        "SelectedDayOfWeek",                        Int,        _,                                     0) \
     X(synchronizeDocumentationToOfflineMode,    setSynchronizeDocumentationToOfflineMode,    "SynchronizeDocumentationToOfflineMode",    Enum,       SynchronizeDocumentationToOfflineMode, 0) \
@@ -52,9 +52,9 @@ namespace models {
     X(temporaryAccessAuthorizerIDs,             setTemporaryAccessAuthorizerIDs,             "TemporaryAccessAuthorizerIDs",             TextList,   _,                                     0) \
     X(temporaryAccessMode,                      setTemporaryAccessMode,                      "TemporaryAccessMode",                      Enum,       TemporaryAccessMode,                   0) \
     X(timeBasedUsageDays,                       setTimeBasedUsageDays,                       "TimeBasedUsageDays",                       Enum,       TimeBasedConnectionUsageDays,          0) \
-    X(timeBasedUsageEndTime,                    setTimeBasedUsageEndTime,                    "TimeBasedUsageEndTime",                    Text,       _,                                     0) \
+    X(timeBasedUsageEndTime,                    setTimeBasedUsageEndTime,                    "TimeBasedUsageEndTime",                    Text,       _,                                     Resolve) \
     X(timeBasedUsageHours,                      setTimeBasedUsageHours,                      "TimeBasedUsageHours",                      Enum,       TimeBasedConnectionUsageHours,         0) \
-    X(timeBasedUsageStartTime,                  setTimeBasedUsageStartTime,                  "TimeBasedUsageStartTime",                  Text,       _,                                     0) \
+    X(timeBasedUsageStartTime,                  setTimeBasedUsageStartTime,                  "TimeBasedUsageStartTime",                  Text,       _,                                     Resolve) \
     X(viewOverride,                             setViewOverride,                             "ViewOverride",                             Enum,       SecurityRoleOverride,                  0) \
     X(viewRoles,                                setViewRoles,                                "ViewRoles",                                TextList,   _,                                     0) \
     X(isEmpty,                                  setIsEmpty,                                  "IsEmpty",                                  Bool,       _,                                     0)

@@ -9,17 +9,17 @@ namespace models {
 
 // How a template entry is offered and applied. Held under "Template".
 #define QV_FIELDS_TemplateConnection(X) \
-    X(description,                    setDescription,                    "Description",                    Text,          _,                      0) \
-    X(entryName,                      setEntryName,                      "EntryName",                      Text,          _,                      0) \
+    X(description,                    setDescription,                    "Description",                    Text,          _,                      Resolve) \
+    X(entryName,                      setEntryName,                      "EntryName",                      Text,          _,                      Resolve) \
     X(expirationDays,                 setExpirationDays,                 "ExpirationDays",                 Int,           _,                      0) \
     X(expirationMode,                 setExpirationMode,                 "ExpirationMode",                 Enum,          TemplateExpirationMode, 0) \
     X(expirationMonths,               setExpirationMonths,               "ExpirationMonths",               Int,           _,                      0) \
-    X(folder,                         setFolder,                         "Folder",                         Text,          _,                      0) \
+    X(folder,                         setFolder,                         "Folder",                         Text,          _,                      Resolve) \
     X(isEmpty,                        setIsEmpty,                        "IsEmpty",                        Bool,          _,                      0) \
     X(keepTemplateHostOnQuickConnect, setKeepTemplateHostOnQuickConnect, "KeepTemplateHostOnQuickConnect", Bool,          _,                      0) \
     X(keepTemplateNameOnUse,          setKeepTemplateNameOnUse,          "KeepTemplateNameOnUse",          Bool,          _,                      0) \
-    X(mandatoryProperties,            setMandatoryProperties,            "MandatoryProperties",            RawRecordList, _,                      0) \
-    X(permissions,                    setPermissions,                    "Permissions",                    RecordList,    ConnectionPermission,   0) \
+    X(mandatoryProperties,            setMandatoryProperties,            "MandatoryProperties",            RawRecordList, _,                      Resolve) \
+    X(permissions,                    setPermissions,                    "Permissions",                    RecordList,    ConnectionPermission,   Resolve) \
     X(portSource,                     setPortSource,                     "PortSource",                     Enum,          TemplatePortSource,     0) \
     X(useCredentialsFromTemplate,     setUseCredentialsFromTemplate,     "UseCredentialsFromTemplate",     Bool,          _,                      0) \
     X(useInAdd,                       setUseInAdd,                       "UseInAdd",                       Bool,          _,                      0) \

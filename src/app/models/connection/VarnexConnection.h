@@ -7,11 +7,11 @@ namespace models {
 // The cloud vault service's data of an entry: permissions and entry keys. Held under
 // "Varnex". The two permission records keep their JSON until their types exist.
 #define QV_FIELDS_VarnexConnection(X) \
-    X(aggregatedUserPermissions, setAggregatedUserPermissions, "AggregatedUserPermissions", RawRecord, _, 0) \
-    X(encryptedPasswordKey,      setEncryptedPasswordKey,      "EncryptedPasswordKey",      Text,      _, Secret) \
-    X(encryptedSensitiveKey,     setEncryptedSensitiveKey,     "EncryptedSensitiveKey",     Text,      _, Secret) \
+    X(aggregatedUserPermissions, setAggregatedUserPermissions, "AggregatedUserPermissions", RawRecord, _, Resolve) \
+    X(encryptedPasswordKey,      setEncryptedPasswordKey,      "EncryptedPasswordKey",      Text,      _, Secret | Resolve) \
+    X(encryptedSensitiveKey,     setEncryptedSensitiveKey,     "EncryptedSensitiveKey",     Text,      _, Secret | Resolve) \
     X(hasPasswordChanged,        setHasPasswordChanged,        "HasPasswordChanged",        Bool,      _, 0) \
-    X(varnexEntryPermissions,    setVarnexEntryPermissions,    "VarnexEntryPermissions",    RawRecord, _, 0) \
+    X(varnexEntryPermissions,    setVarnexEntryPermissions,    "VarnexEntryPermissions",    RawRecord, _, Resolve) \
     X(isEmpty,                   setIsEmpty,                   "IsEmpty",                   Bool,      _, 0) \
     X(passwordKey,               setPasswordKey,               "PasswordKey",               Any,       _, 0) \
     X(sensitiveKey,              setSensitiveKey,              "SensitiveKey",              Any,       _, 0) \

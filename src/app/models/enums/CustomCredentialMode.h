@@ -1,0 +1,10 @@
+#pragma once
+
+#include "models/EnumType.h"
+
+namespace models {
+
+#define QV_ENUM_CustomCredentialMode(X) X(PowerShell, 0) X(Link, 1)
+QV_DECLARE_ENUM(CustomCredentialMode)
+
+} // namespace models

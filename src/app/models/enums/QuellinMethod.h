@@ -1,0 +1,10 @@
+#pragma once
+
+#include "models/EnumType.h"
+
+namespace models {
+
+#define QV_ENUM_QuellinMethod(X) X(Default, 0) X(NameFilter, 1) X(AlwaysPrompt, 2)
+QV_DECLARE_ENUM(QuellinMethod)
+
+} // namespace models

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "models/EnumType.h"
+
+namespace models {
+
+#define QV_ENUM_QuellinNameFilteringMode(X) X(Default, 0) X(Contains, 1) X(ExactMatch, 2)
+QV_DECLARE_ENUM(QuellinNameFilteringMode)
+
+} // namespace models

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "models/EnumType.h"
+
+namespace models {
+
+#define QV_ENUM_TerminalAlgorithmSupportMode(X) X(Default, 0) X(Custom, 1)
+QV_DECLARE_ENUM(TerminalAlgorithmSupportMode)
+
+} // namespace models
