@@ -3,6 +3,7 @@
 #include "core/JsonLimits.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace models {
@@ -77,18 +78,20 @@ Json build(element e)
         // parser does. Texts seldom repeat a key: members are appended directly once the
         // keys are known to be distinct.
         bool distinct = true;
-        if (count > 1) {
+        if (count > 1 && count <= 32) {
+            std::array<std::string_view, 32> keys;
+            size_t n = 0;
+            for (auto it = object.begin(); it != object.end() && distinct; ++it, ++n) {
+                keys[n] = it.key();
+                distinct = std::find(keys.begin(), keys.begin() + std::ptrdiff_t(n), keys[n]) == keys.begin() + std::ptrdiff_t(n);
+            }
+        } else if (count > 32) {
             std::vector<std::string_view> keys;
             keys.reserve(count);
             for (auto it = object.begin(); it != object.end(); ++it)
                 keys.push_back(it.key());
-            if (count <= 32) {
-                for (size_t i = 1; i < count && distinct; ++i)
-                    distinct = std::find(keys.begin(), keys.begin() + std::ptrdiff_t(i), keys[i]) == keys.begin() + std::ptrdiff_t(i);
-            } else {
-                std::sort(keys.begin(), keys.end());
-                distinct = std::adjacent_find(keys.begin(), keys.end()) == keys.end();
-            }
+            std::sort(keys.begin(), keys.end());
+            distinct = std::adjacent_find(keys.begin(), keys.end()) == keys.end();
         }
         for (auto it = object.begin(); it != object.end(); ++it) {
             if (distinct)

@@ -146,6 +146,22 @@ quint32 keyHash(std::string_view key)
     return quint32(h ^ (h >> 32));
 }
 
+// Short keys compare faster here than through a library call.
+bool sameBytes(const char* a, const char* b, size_t n)
+{
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        quint64 x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; ++a, ++b, --n)
+        if (*a != *b)
+            return false;
+    return true;
+}
+
 } // namespace
 
 void RecordType::addKey(std::string_view key, KeySlot slot)
@@ -172,7 +188,7 @@ const RecordType::KeySlot* RecordType::slotOfKey(std::string_view key) const
         const KeyBucket& b = lookup_[i];
         if (!b.key)
             return nullptr;
-        if (b.hash == hash && b.size == key.size() && std::memcmp(b.key, key.data(), key.size()) == 0)
+        if (b.hash == hash && b.size == key.size() && sameBytes(b.key, key.data(), key.size()))
             return &b.slot;
     }
 }
