@@ -1,6 +1,8 @@
 // Reading and writing entry settings: tens of thousands are read at start-up.
 #include "models/Connection.h"
 
+#include <QFile>
+
 #include <benchmark/benchmark.h>
 
 using namespace models;
@@ -73,6 +75,89 @@ BENCHMARK(BM_ConnectionClone);
 
 
 namespace {
+
+// Entry texts made from the full entry fixture, whose values are of the kinds and sizes
+// stored entries carry.
+Json fullFixture()
+{
+    QFile file(QStringLiteral(QUENDUVAR_FIXTURES_DIR "/models/connection-full.json"));
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error("connection-full.json is missing");
+    const QByteArray bytes = file.readAll();
+    return Json::parse(bytes.constBegin(), bytes.constEnd());
+}
+
+Json withoutNulls(const Json& v)
+{
+    if (v.is_object()) {
+        Json out = Json::object();
+        for (const auto& [key, value] : v.items())
+            if (!value.is_null())
+                out[key] = withoutNulls(value);
+        return out;
+    }
+    if (v.is_array()) {
+        Json out = Json::array();
+        for (const auto& e : v)
+            out.push_back(withoutNulls(e));
+        return out;
+    }
+    return v;
+}
+
+// A realistic entry of about 2.5 KB: the values that are set (nulls left out, as the
+// back ends send them), without the sub-entries, the embedded image and the events.
+std::string realisticEntryText()
+{
+    Json entry = withoutNulls(Connection::fromJson(fullFixture()).toJson());
+    for (const char* key : {"Children", "Image", "Events"})
+        entry.erase(key);
+    return entry.dump();
+}
+
+// What the writer makes of an entry: all 535 keys, nulls included.
+std::string fullEntryText()
+{
+    return Connection::fromJson(fullFixture()).toJson().dump();
+}
+
+using TextMaker = std::string (*)();
+
+// Today's floor of the Json path: parsing the text into a Json tree, nothing more.
+void BM_EntryTextToJsonTreeOnly(benchmark::State& state, TextMaker make)
+{
+    const std::string text = make();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Json::parse(text));
+    state.SetItemsProcessed(state.iterations());
+    state.counters["bytes"] = double(text.size());
+}
+
+// The Json path: a Json tree, then the record read from it.
+void BM_EntryTextViaJsonTree(benchmark::State& state, TextMaker make)
+{
+    const std::string text = make();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Connection::fromJson(Json::parse(text)));
+    state.SetItemsProcessed(state.iterations());
+}
+
+// The text reader: the text straight into the record.
+void BM_EntryTextToConnection(benchmark::State& state, TextMaker make)
+{
+    const std::string text = make();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Connection::fromText(text));
+    state.SetItemsProcessed(state.iterations());
+}
+
+BENCHMARK_CAPTURE(BM_EntryTextToJsonTreeOnly, realistic, &realisticEntryText);
+BENCHMARK_CAPTURE(BM_EntryTextViaJsonTree, realistic, &realisticEntryText);
+BENCHMARK_CAPTURE(BM_EntryTextToConnection, realistic, &realisticEntryText);
+BENCHMARK_CAPTURE(BM_EntryTextToJsonTreeOnly, full535, &fullEntryText);
+BENCHMARK_CAPTURE(BM_EntryTextViaJsonTree, full535, &fullEntryText);
+BENCHMARK_CAPTURE(BM_EntryTextToConnection, full535, &fullEntryText);
+
 void BM_JsonParseOnly(benchmark::State& state)
 {
     const std::string text = typicalEntryText();

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sqlite3.h>
+
 using namespace objectdb;
 
 namespace {
@@ -140,6 +142,52 @@ void BM_ReadVaultEntries(benchmark::State& state) {
     state.SetItemsProcessed(read);
 }
 BENCHMARK(BM_ReadVaultEntries)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The floor: the same rows by the same statement, with plain sqlite3 calls on a
+// connection of its own, every column read where SQLite keeps it.
+void BM_ReadVaultEntriesPlainSqlite(benchmark::State& state) {
+    Store& store = *filledStore().store;
+    const EntityDef& entity = store.entity(OBEntry_::kEntityId);
+    QStringList columns;
+    for (const PropertyDef& p : entity.properties)
+        columns << quoteIdentifier(p.name);
+    const QByteArray sql = QStringLiteral("SELECT %1 FROM %2 WHERE \"vaultId\" = ? ORDER BY id ASC")
+                               .arg(columns.join(u','), quoteIdentifier(entity.name))
+                               .toUtf8();
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(store.filePath().toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        state.SkipWithError("cannot open the store file");
+        return;
+    }
+    sqlite3_stmt* stmt = nullptr;
+    sqlite3_prepare_v2(db, sql.constData(), int(sql.size()), &stmt, nullptr);
+    const int columnCount = sqlite3_column_count(stmt);
+    qint64 read = 0;
+    for (auto _ : state) {
+        for (int v = 0; v < 20; ++v) {
+            const QByteArray vault = QStringLiteral("vault-%1").arg(v).toUtf8();
+            sqlite3_bind_text(stmt, 1, vault.constData(), int(vault.size()), SQLITE_TRANSIENT);
+            while (sqlite3_step(stmt) == SQLITE_ROW) {
+                qint64 bytes = 0;
+                for (int c = 0; c < columnCount; ++c) {
+                    if (sqlite3_column_type(stmt, c) == SQLITE_TEXT) {
+                        benchmark::DoNotOptimize(sqlite3_column_text(stmt, c));
+                        bytes += sqlite3_column_bytes(stmt, c);
+                    } else {
+                        bytes += sqlite3_column_int64(stmt, c);
+                    }
+                }
+                benchmark::DoNotOptimize(bytes);
+                ++read;
+            }
+            sqlite3_reset(stmt);
+        }
+    }
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    state.SetItemsProcessed(read);
+}
+BENCHMARK(BM_ReadVaultEntriesPlainSqlite)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_ReadEntryWithMetadata(benchmark::State& state) {
     Store& store = *filledStore().store;

@@ -356,3 +356,26 @@ TEST_F(ObjectDb, AFullStoreRaisesStoreFullWhileRemovalsStillWork) {
     EXPECT_NO_THROW(store->put(again));
     EXPECT_EQ(store->count(1), stored - 10 + 1);
 }
+
+TEST_F(ObjectDb, TextListsKeepEveryCharacterAcrossTheRowsOfAQuery) {
+    // Rows of one query are read one after another from the same statement: each row's
+    // lists must be taken from its own column bytes.
+    const QList<QStringList> lists = {
+        {QStringLiteral("Zoë"), QStringLiteral("日本語"), QString::fromUtf8("\xF0\x9F\x98\x80")},
+        {QStringLiteral("\"quoted\" \\ back"), QString(), QStringLiteral("a\nb")},
+        {},
+        {QStringLiteral("x")},
+    };
+    auto store = open();
+    for (int i = 0; i < lists.size(); ++i) {
+        Object o = parent(QStringLiteral("p%1").arg(i));
+        o.setStrings(P::tags.propertyId, lists[i]);
+        store->put(o);
+    }
+    const QList<Object> read = store->query(1).order(P::name).find();
+    ASSERT_EQ(read.size(), lists.size());
+    for (int i = 0; i < lists.size(); ++i) {
+        EXPECT_EQ(read[i].strings(P::tags.propertyId), lists[i]) << i;
+        EXPECT_EQ(read[i].strings(P::tags.propertyId).value(1).isNull(), lists[i].value(1).isNull()) << i;
+    }
+}

@@ -1,5 +1,8 @@
 #include "models/Record.h"
 
+#include "core/JsonLimits.h"
+#include "models/JsonTextValue.h"
+#include "models/JsonTreeValue.h"
 #include "models/ModelHelper.h"
 #include "models/RecordNesting.h"
 
@@ -35,31 +38,12 @@ bool RecordBox::operator==(const RecordBox& other) const
 
 namespace {
 
-const char* jsonTypeName(const Json& v)
-{
-    switch (v.type()) {
-    case Json::value_t::string:
-        return "a text";
-    case Json::value_t::boolean:
-        return "a boolean";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float:
-        return "a number";
-    case Json::value_t::array:
-        return "an array";
-    case Json::value_t::object:
-        return "an object";
-    default:
-        return "null";
-    }
-}
-
 // The message names the expected and the found JSON types, never the value.
-[[noreturn]] void typeError(const std::string& key, const Json& got, const char* expected)
+template <class V>
+[[noreturn]] void typeError(const std::string& key, const V& got, const char* expected)
 {
     throw RecordReadError(RecordReadError::Kind::Type, key,
-                          std::string("expected ") + expected + ", found " + jsonTypeName(got));
+                          std::string("expected ") + expected + ", found " + got.typeName());
 }
 
 qint64 truncateToInt(const Json& v)
@@ -79,15 +63,136 @@ qint64 truncateToInt(const Json& v)
     return qint64(d);
 }
 
-QString textOf(const Json& v)
+template <class V>
+QString textOf(const V& v)
 {
-    const auto& s = v.get_ref<const std::string&>();
+    const std::string_view s = v.text();
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The working memory of the reader: for each field, the member(s) of the object being
+// read that stand for it. A thread's reader uses it as a stack, one frame per record
+// being read (nested records take the frames above), so that after the first records
+// reading allocates nothing for it and touches only the fields the object names.
+// Outside a frame every state is 0: a frame clears the states it set when it ends.
+template <class V>
+class MatchStack {
+public:
+    class Frame {
+    public:
+        Frame(MatchStack& stack, size_t fieldCount)
+            : stack_(stack), base_(stack.top_), touchedBase_(stack.touched_.size())
+        {
+            stack_.top_ = base_ + fieldCount;
+            if (stack_.state_.size() < stack_.top_) {
+                stack_.state_.resize(stack_.top_);
+                stack_.primary_.resize(stack_.top_);
+                stack_.secondary_.resize(stack_.top_);
+            }
+        }
+        ~Frame()
+        {
+            // Nested frames have ended: the touched fields above touchedBase_ are this frame's.
+            for (size_t i = touchedBase_; i < stack_.touched_.size(); ++i)
+                stack_.state_[base_ + stack_.touched_[i]] = 0;
+            stack_.touched_.resize(touchedBase_);
+            stack_.top_ = base_;
+        }
+        Frame(const Frame&) = delete;
+        Frame& operator=(const Frame&) = delete;
+
+        void note(const RecordType::KeySlot& slot, const V& value)
+        {
+            quint8& state = stack_.state_[base_ + slot.index];
+            if (!state)
+                stack_.touched_.push_back(slot.index);
+            const quint8 bit = slot.primary ? kPrimary : kSecondary;
+            if (V::kLaterMemberWins || !(state & bit)) {
+                (slot.primary ? stack_.primary_ : stack_.secondary_)[base_ + slot.index] = value;
+                state |= bit;
+            }
+        }
+        // The fields named, in index order. Valid while no nested frame is open.
+        void sortTouched()
+        {
+            const auto begin = stack_.touched_.begin() + qsizetype(touchedBase_);
+            if (!std::is_sorted(begin, stack_.touched_.end()))
+                std::sort(begin, stack_.touched_.end());
+        }
+        size_t touchedCount() const { return stack_.touched_.size() - touchedBase_; }
+        quint16 touched(size_t i) const { return stack_.touched_[touchedBase_ + i]; }
+        // The value that stands for a field: the primary member unless it is absent or
+        // null, else the secondary one. False when that is absent or null too.
+        bool valueOf(quint16 index, V& out) const
+        {
+            const quint8 state = stack_.state_[base_ + index];
+            if ((state & kPrimary) && !stack_.primary_[base_ + index].is_null())
+                out = stack_.primary_[base_ + index];
+            else if (state & kSecondary)
+                out = stack_.secondary_[base_ + index];
+            else
+                return false;
+            return !out.is_null();
+        }
+
+    private:
+        MatchStack& stack_;
+        size_t base_, touchedBase_;
+    };
+
+    // Not inlined, so that the thread's address is looked up once per record.
+    [[gnu::noinline]] static MatchStack& forThread()
+    {
+        thread_local MatchStack stack;
+        return stack;
+    }
+
+private:
+    enum : quint8 { kPrimary = 1, kSecondary = 2 };
+
+    std::vector<quint8> state_;
+    std::vector<V> primary_, secondary_;
+    std::vector<quint16> touched_;
+    size_t top_ = 0;
+};
+
+const char* const kNotJsonMessage = "The text is not valid JSON";
+const char* const kTooDeepMessage = "The JSON text is nested too deeply";
+
+[[noreturn]] void textError(const char* message)
+{
+    throw RecordReadError(RecordReadError::Kind::Syntax, std::string(), message);
+}
+
+struct TooDeep {};
+
+// The Json parser's reading of a text, refusing the same nesting as the text reader.
+Json parseLimited(std::string_view text)
+{
+    Json json;
+    try {
+        json = Json::parse(
+            text,
+            [](int depth, Json::parse_event_t event, Json&) {
+                if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
+                    && depth >= kMaxJsonDepth)
+                    throw TooDeep{};
+                return true;
+            },
+            false);
+    } catch (const TooDeep&) {
+        textError(kTooDeepMessage);
+    }
+    if (json.is_discarded())
+        textError(kNotJsonMessage);
+    return json;
 }
 
 } // namespace
 
 // Converts JSON values by the field kinds; shared by the record reader and by setFieldJson.
+// One piece of code reads both a Json tree and a JSON text: V is JsonTreeValue or
+// JsonTextValue, which answer the same questions about a value.
 // Error keys are built only when a read fails: each level throws the key relative to
 // itself ("" for the value itself, "[2]", "Host") and the level above prefixes its own
 // (RecordReadError::nestedUnder), so reading a valid record builds no key strings.
@@ -97,41 +202,76 @@ public:
     static FieldValue convert(const FieldDef& f, const Json& v, const std::string& key)
     {
         try {
-            return convertValue(f, v);
+            return convertValue(f, JsonTreeValue(v));
         } catch (const RecordReadError& error) {
             throw error.nestedUnder(key);
         }
     }
 
+    // Reads a JSON text into `record`, as if the text were parsed into Json first.
+    static void readText(Record& record, std::string_view text)
+    {
+        JsonTextValue::Document document;
+        JsonTextValue root;
+        switch (document.parse(text, root)) {
+        case JsonTextValue::Status::Ok:
+            readInto(record, root);
+            return;
+        case JsonTextValue::Status::TooDeep:
+            textError(kTooDeepMessage);
+        case JsonTextValue::Status::Refused:
+            break;
+        }
+        // Not JSON, or integers beyond 64 bits: the Json parser decides.
+        readInto(record, JsonTreeValue(parseLimited(text)));
+    }
+
     // Reads `json` into `record` (whose values are replaced). Error keys are relative
     // to the record ("" for the record itself).
-    static void readInto(Record& record, const Json& json)
+    template <class V>
+    static void readInto(Record& record, const V& json)
     {
         const RecordType& type = *record.type_;
         if (!json.is_object())
             typeError(std::string(), json, "an object");
         const RecordNesting nesting(type);
-        std::vector<RecordType::Match> matches;
-        type.matchMembers(json, matches);
+        using Stack = MatchStack<V>;
+        typename Stack::Frame matches(Stack::forThread(), size_t(type.fieldCount()));
+        json.forEachMember([&](std::string_view key, const V& value) {
+            if (const RecordType::KeySlot* slot = type.slotOfKey(key))
+                matches.note(*slot, value);
+        });
+        matches.sortTouched();
+        // Values are converted in index order, the order they are kept in. When several
+        // are wrong the read order decides which error is reported: on a failure the
+        // fields are tried again in that order.
         std::vector<Record::Entry> values;
-        for (quint16 index : type.readOrder()) {
-            const FieldDef& f = type.field(index);
-            if (f.has(FieldFlag::NoRead))
-                continue;
-            const RecordType::Match& m = matches[index];
-            const Json* v = m.primary && !m.primary->is_null() ? m.primary : m.secondary;
-            if (!v || v->is_null())
+        values.reserve(matches.touchedCount());
+        for (size_t i = 0, count = matches.touchedCount(); i < count; ++i) {
+            const quint16 index = matches.touched(i);
+            V v;
+            if (!matches.valueOf(index, v))
                 continue;
             try {
-                FieldValue value = convertValue(f, *v);
+                FieldValue value = convertValue(type.field(index), v);
                 if (!isNoValue(value))
                     values.push_back(Record::Entry{index, std::move(value)});
             } catch (const RecordReadError& error) {
-                throw error.nestedUnder(f.key);
+                for (quint16 first : type.readOrder()) {
+                    if (first == index)
+                        break;
+                    V w;
+                    if (!matches.valueOf(first, w))
+                        continue;
+                    try {
+                        convertValue(type.field(first), w);
+                    } catch (const RecordReadError& earlier) {
+                        throw earlier.nestedUnder(type.field(first).key);
+                    }
+                }
+                throw error.nestedUnder(type.field(index).key);
             }
         }
-        std::sort(values.begin(), values.end(),
-                  [](const Record::Entry& a, const Record::Entry& b) { return a.index < b.index; });
         record.values_ = std::move(values);
     }
 
@@ -145,7 +285,8 @@ private:
     static std::string elementKey(size_t i) { return "[" + std::to_string(i) + "]"; }
 
     // Errors carry keys relative to the value.
-    static FieldValue convertValue(const FieldDef& f, const Json& v)
+    template <class V>
+    static FieldValue convertValue(const FieldDef& f, const V& v)
     {
         switch (f.kind) {
         case FieldKind::Text:
@@ -155,30 +296,30 @@ private:
         case FieldKind::Bool:
             if (!v.is_boolean())
                 typeError({}, v, "a boolean or null");
-            return v.get<bool>();
+            return v.boolean();
         case FieldKind::Int:
             if (!v.is_number())
                 typeError({}, v, "a number or null");
-            return truncateToInt(v);
+            return truncateToInt(v.scalar());
         case FieldKind::Real:
             if (!v.is_number())
                 typeError({}, v, "a number or null");
-            return v.get<double>();
+            return v.scalar().template get<double>();
         case FieldKind::DateTime:
             if (!v.is_string())
                 typeError({}, v, "a text");
             try {
-                return DateTime::parse(std::string_view(v.get_ref<const std::string&>()));
+                return DateTime::parse(v.text());
             } catch (const DateTimeFormatError&) {
                 throw RecordReadError(RecordReadError::Kind::Format, std::string(), "Invalid date format");
             }
         case FieldKind::Enum:
             if (f.has(FieldFlag::Lenient)) {
-                const auto code = f.enumType().decodeLenient(v);
+                const auto code = f.enumType().decodeLenient(v.scalar());
                 return code ? FieldValue(*code) : FieldValue(Json()); // null: left unset
             }
             try {
-                return *f.enumType().decode(v);
+                return *f.enumType().decode(v.scalar());
             } catch (const std::invalid_argument& e) {
                 throw RecordReadError(RecordReadError::Kind::Argument, std::string(), e.what());
             }
@@ -187,17 +328,17 @@ private:
                 typeError({}, v, "an array or null");
             Json codes = Json::array();
             size_t i = 0;
-            for (const auto& e : v) {
+            v.forEachElement([&](const V& e) {
                 try {
                     if (e.is_null() && !f.has(FieldFlag::StrictList))
                         codes.push_back(nullptr);
                     else
-                        codes.push_back(f.enumType().decodeStrict(e));
+                        codes.push_back(f.enumType().decodeStrict(e.scalar()));
                 } catch (const std::invalid_argument& error) {
                     throw RecordReadError(RecordReadError::Kind::Argument, elementKey(i), error.what());
                 }
                 ++i;
-            }
+            });
             return codes;
         }
         case FieldKind::TextList: {
@@ -206,7 +347,7 @@ private:
             TextList list;
             list.reserve(qsizetype(v.size()));
             size_t i = 0;
-            for (const auto& e : v) {
+            v.forEachElement([&](const V& e) {
                 if (e.is_null())
                     list.append(std::nullopt);
                 else if (e.is_string())
@@ -214,29 +355,29 @@ private:
                 else
                     typeError(elementKey(i), e, "a text or null");
                 ++i;
-            }
+            });
             return list;
         }
         case FieldKind::RawList:
             if (!v.is_array())
                 typeError({}, v, "an array or null");
-            return v;
+            return FieldValue(std::in_place_type<Json>, v.toJson());
         case FieldKind::Any:
-            return v;
+            return FieldValue(std::in_place_type<Json>, v.toJson());
         case FieldKind::RawRecord:
             if (!v.is_object())
                 typeError({}, v, "an object");
-            return v;
+            return FieldValue(std::in_place_type<Json>, v.toJson());
         case FieldKind::RawRecordList: {
             if (!v.is_array())
                 typeError({}, v, "an array or null");
             size_t i = 0;
-            for (const auto& e : v) {
+            v.forEachElement([&](const V& e) {
                 if (!e.is_null() && !e.is_object())
                     typeError(elementKey(i), e, "an object");
                 ++i;
-            }
-            return v;
+            });
+            return FieldValue(std::in_place_type<Json>, v.toJson());
         }
         case FieldKind::Record: {
             const RecordType& type = f.recordType();
@@ -251,7 +392,7 @@ private:
             RecordList list;
             list.reserve(qsizetype(v.size()));
             size_t i = 0;
-            for (const auto& e : v) {
+            v.forEachElement([&](const V& e) {
                 if (e.is_null()) {
                     list.append(RecordBox());
                 } else {
@@ -264,7 +405,7 @@ private:
                     list.append(RecordBox(std::move(record)));
                 }
                 ++i;
-            }
+            });
             return list;
         }
         }
@@ -411,13 +552,34 @@ Record& Record::operator=(Record&& other) noexcept
 std::unique_ptr<Record> Record::readNew(const RecordType& type, const Json& json)
 {
     auto record = type.create();
-    RecordReader::readInto(*record, json);
+    RecordReader::readInto(*record, JsonTreeValue(json));
     return record;
 }
 
 void Record::readJson(const Json& json)
 {
-    RecordReader::readInto(*this, json);
+    RecordReader::readInto(*this, JsonTreeValue(json));
+}
+
+std::unique_ptr<Record> Record::readNewText(const RecordType& type, std::string_view text)
+{
+    auto record = type.create();
+    RecordReader::readText(*record, text);
+    return record;
+}
+
+void Record::readText(std::string_view text)
+{
+    RecordReader::readText(*this, text);
+}
+
+Json Record::jsonOfText(std::string_view text)
+{
+    try {
+        return parseLimited(text);
+    } catch (const RecordReadError&) {
+        return Json();
+    }
 }
 
 Json Record::toJson() const

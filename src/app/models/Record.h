@@ -11,6 +11,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -81,6 +83,16 @@ public:
     // Replaces every value of this record by those read from `json`; on failure the
     // record is left unchanged. Throws RecordReadError.
     void readJson(const Json& json);
+    // The same from a JSON text, read straight into the record without a Json tree:
+    // every entry text, cached record and back-end answer that becomes a record comes
+    // in here (T::fromText, or ReadOutcome<T>::readText where a record may be
+    // unreadable). The result and the errors are those of parsing the text into Json and
+    // reading that; a text that is not JSON, or nests deeper than kMaxJsonDepth, throws
+    // RecordReadError of kind Syntax.
+    static std::unique_ptr<Record> readNewText(const RecordType& type, std::string_view text);
+    void readText(std::string_view text);
+    // The text as Json, as the text reader sees it; null when it is not JSON or too deep.
+    static Json jsonOfText(std::string_view text);
     // The JSON object of every key (nulls included unless the table says otherwise),
     // in write order.
     Json toJson() const;
@@ -185,6 +197,19 @@ public:
         }
         return out;
     }
+    // The same from a JSON text; an unreadable one keeps the text as given.
+    static ReadOutcome readText(std::string_view text)
+    {
+        ReadOutcome out;
+        try {
+            out.record_ = T::fromText(text);
+        } catch (const RecordReadError& error) {
+            out.rawText_ = std::string(text);
+            out.raw_ = Record::jsonOfText(text);
+            out.error_ = error;
+        }
+        return out;
+    }
 
     bool isReadable() const { return record_.has_value(); }
     const std::optional<T>& record() const { return record_; }
@@ -192,12 +217,22 @@ public:
     // The JSON as it was given, for an unreadable record (null otherwise).
     const Json& rawJson() const { return raw_; }
     const std::optional<RecordReadError>& error() const { return error_; }
+    // The text as it was given, for an unreadable record read from a text (empty otherwise).
+    const std::optional<std::string>& rawText() const { return rawText_; }
     // What to store: the record's JSON, or the raw JSON unchanged.
     Json toJson() const { return record_ ? record_->toJson() : raw_; }
+    // The same as text: the record's JSON text, or the raw text unchanged.
+    std::string toText() const
+    {
+        if (record_)
+            return record_->toJson().dump();
+        return rawText_ ? *rawText_ : raw_.dump();
+    }
 
 private:
     std::optional<T> record_;
     Json raw_;
+    std::optional<std::string> rawText_;
     std::optional<RecordReadError> error_;
 };
 

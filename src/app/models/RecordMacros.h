@@ -57,7 +57,7 @@ Accessors by kind:
   Record:      const T* member() const;  T* member();  void setter(std::optional<T>);
   RecordList:  const RecordList* member() const;  RecordList* member();
                void setter(std::optional<RecordList>);
-Each record also gets T(), T::fromJson(json), T::staticType(), and the index
+Each record also gets T(), T::fromJson(json), T::fromText(text), T::staticType(), and the index
 constants f_member.
 
 Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
@@ -163,6 +163,12 @@ public:                                                                         
     {                                                                                                              \
         Name record;                                                                                               \
         record.readJson(json);                                                                                     \
+        return record;                                                                                             \
+    }                                                                                                              \
+    static Name fromText(std::string_view text)                                                                    \
+    {                                                                                                              \
+        Name record;                                                                                               \
+        record.readText(text);                                                                                     \
         return record;                                                                                             \
     }                                                                                                              \
     FIELDS(QV_ACC_)                                                                                                \

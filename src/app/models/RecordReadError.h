@@ -16,6 +16,7 @@ public:
         Type,     // a JSON value of the wrong type for the key
         Format,   // a date-time text outside the grammar
         Argument, // an enumeration code outside its table
+        Syntax,   // a text that is not JSON, or nested deeper than kMaxJsonDepth
     };
 
     RecordReadError(Kind kind, std::string key, const std::string& message)

@@ -3,6 +3,7 @@
 #include "models/Record.h"
 
 #include <cctype>
+#include <cstring>
 #include <stdexcept>
 
 namespace models {
@@ -88,6 +89,10 @@ RecordType::RecordType(const char* name, const RecordType* base, std::span<const
     // Hashed lookups. Views point into fields' static strings or into variants_,
     // which is sized once so that its strings never move.
     variants_.reserve(fields_.size() * 2);
+    size_t buckets = 16;
+    while (buckets < fields_.size() * 4)
+        buckets *= 2;
+    lookup_.resize(buckets);
     for (size_t i = 0; i < fields_.size(); ++i) {
         if (!live(quint16(i)))
             continue;
@@ -97,16 +102,94 @@ RecordType::RecordType(const char* name, const RecordType* base, std::span<const
         if (f.has(FieldFlag::NoRead))
             continue;
         if (options_.keyLookup == RecordOptions::KeyLookup::Exact) {
-            lookup_.emplace(f.key, KeySlot{quint16(i), true});
+            addKey(f.key, KeySlot{quint16(i), true});
             continue;
         }
         variants_.push_back(withFirst(f.key, true));
         const std::string_view upper = variants_.back();
         variants_.push_back(withFirst(f.key, false));
         const std::string_view lower = variants_.back();
-        lookup_.emplace(upper, KeySlot{quint16(i), true});
+        addKey(upper, KeySlot{quint16(i), true});
         if (lower != upper)
-            lookup_.emplace(lower, KeySlot{quint16(i), false});
+            addKey(lower, KeySlot{quint16(i), false});
+    }
+}
+
+namespace {
+
+// A hash of a member key from its first, middle and last bytes and its length: keys are
+// short and differ in those places.
+quint32 keyHash(std::string_view key)
+{
+    const char* p = key.data();
+    const size_t n = key.size();
+    quint64 a = 0, b = 0;
+    if (n >= 8) {
+        std::memcpy(&a, p, 8);
+        std::memcpy(&b, p + n - 8, 8);
+        if (n > 16) {
+            quint64 c;
+            std::memcpy(&c, p + n / 2 - 4, 8);
+            a ^= c * 0x9E3779B97F4A7C15ull;
+        }
+    } else if (n >= 4) {
+        quint32 x, y;
+        std::memcpy(&x, p, 4);
+        std::memcpy(&y, p + n - 4, 4);
+        a = x;
+        b = y;
+    } else if (n > 0) {
+        a = quint64(quint8(p[0])) | quint64(quint8(p[n / 2])) << 8 | quint64(quint8(p[n - 1])) << 16;
+    }
+    const unsigned __int128 m = (unsigned __int128)(a ^ 0xA0761D6478BD642Full) * (b ^ 0xE7037ED1A0B428DBull ^ n);
+    const quint64 h = quint64(m) ^ quint64(m >> 64);
+    return quint32(h ^ (h >> 32));
+}
+
+// Short keys compare faster here than through a library call.
+bool sameBytes(const char* a, const char* b, size_t n)
+{
+    for (; n >= 8; a += 8, b += 8, n -= 8) {
+        quint64 x, y;
+        std::memcpy(&x, a, 8);
+        std::memcpy(&y, b, 8);
+        if (x != y)
+            return false;
+    }
+    for (; n > 0; ++a, ++b, --n)
+        if (*a != *b)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void RecordType::addKey(std::string_view key, KeySlot slot)
+{
+    const quint32 hash = keyHash(key);
+    const size_t mask = lookup_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        KeyBucket& b = lookup_[i];
+        if (!b.key) {
+            b = KeyBucket{key.data(), quint32(key.size()), hash, slot};
+            return;
+        }
+        // A key already taken keeps its first field.
+        if (b.hash == hash && std::string_view(b.key, b.size) == key)
+            return;
+    }
+}
+
+const RecordType::KeySlot* RecordType::slotOfKey(std::string_view key) const
+{
+    const quint32 hash = keyHash(key);
+    const size_t mask = lookup_.size() - 1;
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const KeyBucket& b = lookup_[i];
+        if (!b.key)
+            return nullptr;
+        if (b.hash == hash && b.size == key.size() && sameBytes(b.key, key.data(), key.size()))
+            return &b.slot;
     }
 }
 
@@ -150,24 +233,6 @@ std::vector<const RecordType*> RecordType::registered()
     for (Getter g : registry())
         types.push_back(&g());
     return types;
-}
-
-void RecordType::matchMembers(const Json& object, std::vector<Match>& out) const
-{
-    out.assign(fields_.size(), Match{});
-    for (const auto& [key, value] : object.items()) {
-        const auto it = lookup_.find(std::string_view(key));
-        if (it == lookup_.end())
-            continue;
-        Match& m = out[it->second.index];
-        // With duplicate members the first one counts, as a map lookup would find it.
-        if (it->second.primary) {
-            if (!m.primary)
-                m.primary = &value;
-        } else if (!m.secondary) {
-            m.secondary = &value;
-        }
-    }
 }
 
 } // namespace models

@@ -131,20 +131,16 @@ public:
     static std::vector<const RecordType*> registered();
     std::unique_ptr<Record> create() const { return factory_(); }
 
-    // The object member that stands for field `index`: null when no variant is present.
-    struct Match {
-        const Json* primary = nullptr;   // the key's first letter upper-cased (or the exact key)
-        const Json* secondary = nullptr; // the key's first letter lower-cased
-    };
-    // Finds, in one pass over the object's members, the member(s) of every field.
-    void matchMembers(const Json& object, std::vector<Match>& out) const;
-
-private:
+    // The field an object member stands for, by the table's key lookup: primary for the
+    // key with its first letter upper-cased (or the exact key), secondary for the key with
+    // its first letter lower-cased. Null for a key the reader does not take.
     struct KeySlot {
         quint16 index;
         bool primary;
     };
+    const KeySlot* slotOfKey(std::string_view key) const;
 
+private:
     const char* name_;
     const RecordType* base_;
     RecordOptions options_;
@@ -153,7 +149,16 @@ private:
     std::vector<quint16> redirect_;
     std::vector<quint16> readOrder_, writeOrder_, searchOrder_, resolveOrder_;
     std::vector<std::string> variants_; // owns the strings the lookup map views
-    std::unordered_map<std::string_view, KeySlot> lookup_;
+    // The reader's key lookup, an open-addressed table: it runs for every member of
+    // every record read.
+    struct KeyBucket {
+        const char* key = nullptr;
+        quint32 size = 0;
+        quint32 hash = 0;
+        KeySlot slot{};
+    };
+    void addKey(std::string_view key, KeySlot slot);
+    std::vector<KeyBucket> lookup_;
     std::unordered_map<std::string_view, quint16> byKey_, byName_;
 };
 

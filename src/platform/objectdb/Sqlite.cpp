@@ -48,6 +48,10 @@ void SqliteStatement::bind(int index, const QString& value) {
     m_db->check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
 }
 
+void SqliteStatement::bindText(int index, const QByteArray& utf8) {
+    m_db->check(sqlite3_bind_text(m_stmt, index, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT));
+}
+
 void SqliteStatement::bind(int index, const QByteArray& value) {
     m_db->check(sqlite3_bind_blob(m_stmt, index, value.constData(), int(value.size()), SQLITE_TRANSIENT));
 }
@@ -99,6 +103,11 @@ QString SqliteStatement::text(int column) const {
     if (!data)
         return QString();
     return QString::fromUtf8(data, sqlite3_column_bytes(m_stmt, column));
+}
+
+QByteArray SqliteStatement::textView(int column) const {
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, column));
+    return data ? QByteArray::fromRawData(data, sqlite3_column_bytes(m_stmt, column)) : QByteArray();
 }
 
 QByteArray SqliteStatement::blob(int column) const {

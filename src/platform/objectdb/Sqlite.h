@@ -42,7 +42,8 @@ public:
     void bind(int index, qint64 value);
     void bind(int index, double value);
     void bind(int index, const QString& value);
-    void bind(int index, const QByteArray& value);
+    void bind(int index, const QByteArray& value);   // as a blob
+    void bindText(int index, const QByteArray& utf8);
     void bind(int index, const SqlValue& value);
 
     // Runs one step: true while a row is available.
@@ -55,6 +56,9 @@ public:
     qint64 int64(int column) const;
     double real(int column) const;
     QString text(int column) const;
+    // The column's UTF-8 text where SQLite keeps it, without a copy: valid until the
+    // statement steps, resets or reads the column as another type.
+    QByteArray textView(int column) const;
     QByteArray blob(int column) const;
     // The column as its stored kind (NULL, INTEGER, REAL, TEXT, BLOB).
     SqlValue value(int column) const;

@@ -122,16 +122,16 @@ void checkLast(const char* kind, const IdUid& incoming, const IdUid& stored) {
     }
 }
 
-QString stringsToText(const QStringList& list) {
+QByteArray stringsToText(const QStringList& list) {
     QJsonArray array;
     for (const QString& s : list)
         array.append(s.isNull() ? QJsonValue() : QJsonValue(s));
-    return QString::fromUtf8(QJsonDocument(array).toJson(QJsonDocument::Compact));
+    return QJsonDocument(array).toJson(QJsonDocument::Compact);
 }
 
-QStringList textToStrings(const QString& text) {
+QStringList textToStrings(const QByteArray& utf8) {
     QStringList list;
-    const QJsonArray array = QJsonDocument::fromJson(text.toUtf8()).array();
+    const QJsonArray array = QJsonDocument::fromJson(utf8).array();
     list.reserve(array.size());
     for (const QJsonValue& v : array)
         list.append(v.isNull() ? QString() : v.toString());
@@ -179,6 +179,9 @@ void Store::openFile() {
         m_db.open(filePath());
         m_db.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
         m_db.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+        // Reads take pages straight from the mapped file instead of copying each one into
+        // SQLite's own cache: a vault's entries are read back as one scan of the box.
+        m_db.exec(QStringLiteral("PRAGMA mmap_size=%1").arg(kMappedBytes));
         auto pageSize = m_db.prepare(QStringLiteral("PRAGMA page_size"));
         pageSize.step();
         const qint64 bytesPerPage = std::max<qint64>(512, pageSize.int64(0));
@@ -503,6 +506,15 @@ const Store::EntitySql& Store::entitySql(const EntityDef& entity) {
     }
     const QString marks = QStringList(values.size(), QStringLiteral("?")).join(u',');
     EntitySql sql;
+    for (const PropertyDef& p : entity.properties)
+        sql.clashing << (p.replacesOnConflict()
+                             ? QStringLiteral("SELECT id FROM %1 WHERE %2 = ? AND id <> ?").arg(table, quoteIdentifier(p.name))
+                             : QString());
+    for (const RelationDef& r : entity.relations) {
+        const QString rel = quoteIdentifier(relationTable(r.id.id));
+        sql.relationAdd << QStringLiteral("INSERT OR IGNORE INTO %1(source, target) VALUES(?, ?)").arg(rel);
+        sql.relationRemove << QStringLiteral("DELETE FROM %1 WHERE source = ? AND target = ?").arg(rel);
+    }
     sql.columns = all.join(u',');
     sql.selectById = QStringLiteral("SELECT %1 FROM %2 WHERE id = ?").arg(sql.columns, table);
     if (values.isEmpty()) {
@@ -551,14 +563,14 @@ void Store::bindValue(SqliteStatement& stmt, int index, const Value& value, Prop
         return;
     case PropertyType::StringVector:
         if (const auto* l = std::get_if<QStringList>(&value))
-            stmt.bind(index, stringsToText(*l));
+            stmt.bindText(index, stringsToText(*l));
         else
             throw IllegalStateException(QStringLiteral("A text list property was given another kind of value"));
         return;
     }
 }
 
-Object Store::readRow(const EntityDef& entity, SqliteStatement& stmt) {
+Object Store::readRow(const EntityDef& entity, SqliteStatement& stmt, const std::weak_ptr<Store>& self) {
     Object o(entity);
     for (int i = 0; i < entity.properties.size(); ++i) {
         const PropertyDef& p = entity.properties[i];
@@ -579,11 +591,11 @@ Object Store::readRow(const EntityDef& entity, SqliteStatement& stmt) {
             o.m_values[size_t(i)] = stmt.text(i);
             break;
         case PropertyType::StringVector:
-            o.m_values[size_t(i)] = textToStrings(stmt.text(i));
+            o.m_values[size_t(i)] = textToStrings(stmt.textView(i));
             break;
         }
     }
-    o.attach(shared_from_this());
+    o.m_store = self;
     return o;
 }
 
@@ -641,14 +653,16 @@ qint64 Store::putLocked(Object& object) {
             object.m_values[size_t(i)] = target->id();
         }
 
-        // A unique key that another object already holds replaces that object.
-        for (const PropertyDef& p : e.properties) {
+        // A unique key that another object already holds replaces that object. (The row
+        // texts are looked up where they are used: a nested put may add entities to them.)
+        for (int position = 0; position < e.properties.size(); ++position) {
+            const PropertyDef& p = e.properties[position];
             if (!p.replacesOnConflict())
                 continue;
-            const Value& v = object.m_values[size_t(e.position(p.id))];
+            const Value& v = object.m_values[size_t(position)];
             if (std::holds_alternative<std::monostate>(v))
                 continue;
-            SqliteStatement& find = statement(QStringLiteral("SELECT id FROM %1 WHERE %2 = ? AND id <> ?").arg(table, quoteIdentifier(p.name)));
+            SqliteStatement& find = statement(entitySql(e).clashing[position]);
             QList<qint64> clashing;
             {
                 StatementUse use(find);
@@ -685,18 +699,17 @@ qint64 Store::putLocked(Object& object) {
             if (state.added.isEmpty() && state.removed.isEmpty())
                 continue;
             if (t < e.relations.size()) {
-                const QString rel = quoteIdentifier(relationTable(e.relations[t].id.id));
                 for (auto& target : state.added) {
                     if (target->id() == 0)
                         putLocked(*target);
-                    SqliteStatement& add = statement(QStringLiteral("INSERT OR IGNORE INTO %1(source, target) VALUES(?, ?)").arg(rel));
+                    SqliteStatement& add = statement(entitySql(e).relationAdd[t]);
                     StatementUse use(add);
                     add.bind(1, ownerId);
                     add.bind(2, target->id());
                     add.step();
                 }
                 for (qint64 targetId : state.removed) {
-                    SqliteStatement& del = statement(QStringLiteral("DELETE FROM %1 WHERE source = ? AND target = ?").arg(rel));
+                    SqliteStatement& del = statement(entitySql(e).relationRemove[t]);
                     StatementUse use(del);
                     del.bind(1, ownerId);
                     del.bind(2, targetId);
@@ -813,7 +826,7 @@ std::optional<Object> Store::get(int entityId, qint64 id) {
         stmt.bind(1, id);
         if (!stmt.step())
             return std::nullopt;
-        return readRow(e, stmt);
+        return readRow(e, stmt, weak_from_this());
     } catch (const SqliteError& err) {
         raise(err);
     }
@@ -985,7 +998,7 @@ void bindAll(SqliteStatement& stmt, const QList<Value>& binds) {
                 else if constexpr (std::is_same_v<T, qint64> || std::is_same_v<T, QString>)
                     stmt.bind(i + 1, v);
                 else
-                    stmt.bind(i + 1, stringsToText(v));
+                    stmt.bindText(i + 1, stringsToText(v));
             },
             binds[i]);
     }
@@ -1003,8 +1016,9 @@ QList<Object> Store::queryObjects(const Query& q) {
         SqliteStatement& stmt = statement(sql);
         StatementUse use(stmt);
         bindAll(stmt, binds);
+        const std::weak_ptr<Store> self = weak_from_this();
         while (stmt.step())
-            result.append(readRow(e, stmt));
+            result.append(readRow(e, stmt, self));
     } catch (const SqliteError& err) {
         raise(err);
     }

@@ -29,6 +29,8 @@ public:
     // The size limit when none is given, in KB.
     static constexpr qint64 kDefaultMaxDbSizeInKb = 1024 * 1024;
     static inline const QString kDataFileName = QStringLiteral("data.db");
+    // How much of the file reads reach through a memory map.
+    static constexpr qint64 kMappedBytes = 256 * 1024 * 1024;
 
     // Opens (creating the folder and the file when missing) with the given model.
     // Throws SchemaException when the stored model does not agree with `model`, and
@@ -119,13 +121,15 @@ private:
     [[noreturn]] void raise(const SqliteError& error) const;
 
     qint64 putLocked(Object& object);
-    Object readRow(const EntityDef& entity, SqliteStatement& stmt);
+    Object readRow(const EntityDef& entity, SqliteStatement& stmt, const std::weak_ptr<Store>& self);
     // The text of an entity's row statements, built on first use.
     struct EntitySql {
         QString columns;      // every column, in property order
         QString selectById;
         QString insert;       // a new object (the id is assigned)
         QString replace;      // an object with its id
+        QList<QString> clashing;   // by property position: the other holders of a replace-on-conflict key
+        QList<QString> relationAdd, relationRemove;   // by relation
     };
     const EntitySql& entitySql(const EntityDef& entity);
     // Deletes the objects of `ids` that exist, with their standalone relations; returns how many.
