@@ -71,7 +71,11 @@ struct RecordKeyWatch::State {
         }
         XkbStateRec state{};
         XkbGetState(lookup, XkbUseCoreKbd, &state);
-        if (XkbKeycodeToKeysym(lookup, code, state.group, 0) != XK_v) {
+        const KeySym sym = XkbKeycodeToKeysym(lookup, code, state.group, 0);
+        // A layout without Latin letters (Cyrillic, Greek) pastes with the key that
+        // gives "v" in the first group, as programs read their shortcuts.
+        const bool latin = sym <= 0xff;
+        if (sym != XK_v && (latin || XkbKeycodeToKeysym(lookup, code, 0, 0) != XK_v)) {
             return;
         }
         const qint64 at = ProtectedClipboard::monotonicMs();

@@ -2,6 +2,7 @@
 #include "PasteWatch.h"
 #include "ProtectedClipboard.h"
 #include "QuickAccessPlacement.h"
+#include "RecordKeyWatch.h"
 
 #include "core/Clock.h"
 
@@ -278,6 +279,18 @@ TEST(PasteWatch, CasesThatWriteNoPassword)
         paste();
         EXPECT_EQ(clipboardText(), QStringLiteral("alice"));
     }
+}
+
+TEST(PasteWatch, OffX11TheWatchAndTheRaiseAreNotAvailableButTheClipboardWorks)
+{
+    ASSERT_NE(QGuiApplication::platformName(), QStringLiteral("xcb"));
+    ProtectedClipboard clipboard;
+    PasteWatch watch(clipboard, [] { return std::make_unique<RecordKeyWatch>(); });
+    ApplicationChannel channel(clipboard, watch, [](int) {});
+    EXPECT_EQ(runTask(channel.handle(QStringLiteral("copyUsernamePassword"), {{"username", "u"}, {"password", "p"}})),
+              Json(false));
+    EXPECT_EQ(clipboardText(), QStringLiteral("u"));
+    EXPECT_EQ(runTask(channel.handle(QStringLiteral("forceForegroundQuickAccessWindow"), nullptr)), Json(false));
 }
 
 TEST(PasteWatch, ExpiryAndReplacement)

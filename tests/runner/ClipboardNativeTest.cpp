@@ -45,13 +45,28 @@ public:
         }
     }
     bool isOpen() const { return m_display != nullptr; }
+    KeyCode code(KeySym key) const { return XKeysymToKeycode(m_display, key); }
     void press(std::initializer_list<KeySym> keys)
     {
+        std::vector<KeyCode> codes;
         for (KeySym key : keys) {
-            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, key), True, CurrentTime);
+            codes.push_back(code(key));
         }
-        for (auto it = std::rbegin(keys); it != std::rend(keys); ++it) {
-            XTestFakeKeyEvent(m_display, XKeysymToKeycode(m_display, *it), False, CurrentTime);
+        pressCodes(codes);
+    }
+    void remap(KeyCode code, KeySym lower, KeySym upper)
+    {
+        KeySym syms[] = {lower, upper};
+        XChangeKeyboardMapping(m_display, code, 2, syms, 1);
+        XSync(m_display, False);
+    }
+    void pressCodes(const std::vector<KeyCode>& codes)
+    {
+        for (KeyCode c : codes) {
+            XTestFakeKeyEvent(m_display, c, True, CurrentTime);
+        }
+        for (auto it = codes.rbegin(); it != codes.rend(); ++it) {
+            XTestFakeKeyEvent(m_display, *it, False, CurrentTime);
         }
         XSync(m_display, False);
     }
@@ -233,6 +248,31 @@ TEST(PasteWatchNative, PastesThatWriteNoPassword)
     ASSERT_TRUE(waitUntil([&] { return clipboardText(d.display) != "carol"; }, 3000));
     keys.press({XK_Control_L, XK_v});
     EXPECT_EQ(d.pasted(), "");
+}
+
+TEST(PasteWatchNative, CtrlVIsTheKeyThatGivesVInTheCurrentLayout)
+{
+    Desktop d;
+    SKIP_WITHOUT_TOOLS(d);
+    // A layout with V and K swapped, as the server's keyboard mapping. The connection
+    // stays open: the server resets its keyboard when its last client leaves.
+    Keyboard keys(d.display);
+    ASSERT_TRUE(keys.isOpen());
+    const KeyCode qwertyV = keys.code(XK_v);
+    const KeyCode qwertyK = keys.code(XK_k);
+    keys.remap(qwertyV, XK_k, XK_K);
+    keys.remap(qwertyK, XK_v, XK_V);
+    ASSERT_TRUE(d.start());
+    ASSERT_NE(keys.code(XK_v), qwertyV) << "the layout did not change";
+
+    d.call("copyUsernamePassword", {{"username", "alice"}, {"password", "pw"}});
+    // The key where QWERTY has its V gives K now: no paste, no password.
+    keys.pressCodes({keys.code(XK_Control_L), qwertyV});
+    EXPECT_FALSE(d.pasted(1200));
+    EXPECT_EQ(clipboardText(d.display), "alice");
+    keys.press({XK_Control_L, XK_v});
+    EXPECT_EQ(d.pasted(), "alice");
+    EXPECT_TRUE(waitUntil([&] { return clipboardText(d.display) == "pw"; }, 3000));
 }
 
 TEST(PasteWatchNative, TheWatchEndsFifteenSecondsAfterTheLastRequest)
