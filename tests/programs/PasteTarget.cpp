@@ -9,6 +9,7 @@
 #include "BringToFront.h"
 
 #include "core/Json.h"
+#include "ProgramOutput.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -31,25 +32,6 @@
 #include <string>
 
 namespace {
-
-void report(const Json& line)
-{
-    std::cout << line.dump(-1, ' ', false, Json::error_handler_t::replace) << std::endl;
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 class Target : public QWidget {
 public:

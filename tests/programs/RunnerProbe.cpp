@@ -11,6 +11,7 @@
 #include "QuickAccessPlacement.h"
 
 #include "core/Json.h"
+#include "ProgramOutput.h"
 #include "services/linux/ArgumentHandOver.h"
 
 #include <QApplication>
@@ -28,25 +29,6 @@
 #include <iostream>
 
 namespace {
-
-void report(const Json& line)
-{
-    std::cout << line.dump() << std::endl;
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 void settle(int ms)
 {

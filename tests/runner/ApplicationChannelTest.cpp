@@ -7,6 +7,7 @@
 #include "core/Clock.h"
 
 #include "support/Async.h"
+#include "support/ManualTime.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,13 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-struct ManualTime {
-    ManualClock clock;
-    ManualTimerFactory timers{clock};
-    ManualTime() { TimerFactory::setInstance(&timers); }
-    ~ManualTime() { TimerFactory::setInstance(nullptr); }
-};
 
 // A key watch the test presses Ctrl+V on.
 class FakeKeyWatch final : public KeyWatch {

@@ -86,6 +86,7 @@ struct Desktop {
     TempHome home;
     std::unique_ptr<Probe> program;
     std::unique_ptr<Probe> target;
+    std::unique_ptr<Keyboard> keys;
 
     explicit Desktop(bool windowManager = false) : display({windowManager}) {}
 
@@ -101,6 +102,11 @@ struct Desktop {
         const std::optional<Json> ready = target->next("ready");
         if (!ready || !ready->value("active", false)) {
             ADD_FAILURE() << "target not focused " << target->errors().toStdString();
+            return false;
+        }
+        keys = std::make_unique<Keyboard>(display);
+        if (!keys->isOpen()) {
+            ADD_FAILURE() << "no connection for the keys";
             return false;
         }
         return true;
@@ -206,8 +212,7 @@ TEST(PasteWatchNative, CtrlVPastesTheUserNameAndThenThePassword)
         Desktop d;
         SKIP_WITHOUT_TOOLS(d);
         ASSERT_TRUE(d.start(delayMs));
-        Keyboard keys(d.display);
-        ASSERT_TRUE(keys.isOpen());
+        Keyboard& keys = *d.keys;
         EXPECT_EQ(d.call("copyUsernamePassword", {{"username", "alice"}, {"password", "s3cret"}}),
                   reply("copyUsernamePassword", true));
         keys.press({XK_Control_L, XK_v});
@@ -223,8 +228,7 @@ TEST(PasteWatchNative, PastesThatWriteNoPassword)
     Desktop d;
     SKIP_WITHOUT_TOOLS(d);
     ASSERT_TRUE(d.start());
-    Keyboard keys(d.display);
-    ASSERT_TRUE(keys.isOpen());
+    Keyboard& keys = *d.keys;
 
     // Shift+Insert pastes, but is not watched.
     d.call("copyUsernamePassword", {{"username", "alice"}, {"password", "pw1"}});
@@ -280,8 +284,7 @@ TEST(PasteWatchNative, TheWatchEndsFifteenSecondsAfterTheLastRequest)
     Desktop d;
     SKIP_WITHOUT_TOOLS(d);
     ASSERT_TRUE(d.start());
-    Keyboard keys(d.display);
-    ASSERT_TRUE(keys.isOpen());
+    Keyboard& keys = *d.keys;
     // Two requests 10 s apart: the second watch still runs after the first one's 15 s.
     d.call("copyUsernamePassword", {{"username", "first"}, {"password", "one"}});
     QThread::msleep(10'000);
