@@ -23,6 +23,10 @@ public:
     // geometry, logical pixels): centred horizontally, and vertically centred or with
     // its top at a fifth of the height. None without screens.
     static std::optional<QPoint> position(const QList<QRect>& screens, QPoint cursor, QSize frame, bool centred);
+    // The screen under the cursor, or else the nearest one.
+    static std::optional<QRect> nearestScreen(const QList<QRect>& screens, QPoint cursor);
+    // Where the frame's top-left goes on that screen.
+    static QPoint positionOn(const QRect& screen, QSize frame, bool centred);
 
     // Moves the window onto the cursor's screen, on top and without activating it.
     static void moveToCursorMonitor(QWidget* window, bool centred);

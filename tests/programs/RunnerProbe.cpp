@@ -2,7 +2,7 @@
 //        runner_probe first-instance [arguments...]   (commands on stdin: minimize, hide, close, quit)
 //        runner_probe splash LOCALE SCREENSHOT.png
 //        runner_probe application   (JSON lines on stdin: {"call": METHOD, "args": ...},
-//                                    {"quick": "show"}, {"quick": "state"}, {"quit": true})
+//                                    {"quick": "show" | "create" | "state"}, {"quit": true})
 // Each result is one JSON object per line on stdout.
 #include "BringToFront.h"
 #include "HostWindow.h"
@@ -298,8 +298,16 @@ int application()
         } else if (command.value("quick", "") == "show") {
             quick = makeWindow(QuickAccessPlacement::kTitle);
             quickState();
+        } else if (command.value("quick", "") == "create") {
+            // Never shown yet: its frame is unknown until the window manager adds it.
+            quick = std::make_unique<QWidget>();
+            quick->setWindowTitle(QuickAccessPlacement::kTitle);
+            quick->resize(300, 200);
+            quickState();
         } else if (command.value("quick", "") == "state") {
-            waitFor([&] { return quick && isActive(*quick); }, 3000);
+            if (command.value("waitActive", true)) {
+                waitFor([&] { return quick && isActive(*quick); }, 3000);
+            }
             settle(200);
             quickState();
         }

@@ -312,6 +312,7 @@ TEST(QuickAccessNative, ForceForegroundRaisesOnlyOurOwnWindow)
     ASSERT_TRUE(foreign.next("ready"));
     d.program = std::make_unique<Probe>(d.display.environment(), QStringList{QStringLiteral("application")});
     ASSERT_TRUE(d.program->next("ready")) << d.program->errors().toStdString();
+
     foreign.send("activate");
     ASSERT_TRUE(foreign.next("ready"));
     EXPECT_EQ(d.call("forceForegroundQuickAccessWindow"), reply("forceForegroundQuickAccessWindow"));
@@ -322,6 +323,23 @@ TEST(QuickAccessNative, ForceForegroundRaisesOnlyOurOwnWindow)
     const std::optional<Json> state = foreign.next("state");
     ASSERT_TRUE(state);
     EXPECT_TRUE(state->value("active", false)) << state->dump();
+
+    // Never shown before: placed by its real frame once the window manager framed it,
+    // and shown without taking the focus.
+    d.program->send(R"({"quick": "create"})");
+    ASSERT_TRUE(d.program->next("quick"));
+    foreign.send("activate");
+    ASSERT_TRUE(foreign.next("ready"));
+    EXPECT_EQ(d.call("moveAndCenterWindowToCursorScreenForWindows", {{"is_centered", 1}}),
+              reply("moveAndCenterWindowToCursorScreenForWindows"));
+    QThread::msleep(800);
+    d.program->send(R"({"quick": "state", "waitActive": false})");
+    const std::optional<Json> first = d.program->next("quick");
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->value("x", 0), (1920 - first->value("width", 0)) / 2) << first->dump();
+    EXPECT_EQ(first->value("y", 0), (1080 - first->value("height", 0)) / 2) << first->dump();
+    EXPECT_GT(first->value("height", 0), 200) << "framed by the window manager";
+    EXPECT_FALSE(first->value("active", true)) << "shown without activation";
 
     // Our own window: raised above the foreign one.
     d.program->send(R"({"quick": "show"})");
