@@ -113,9 +113,9 @@ Json ApplicationChannel::terminateProcess(const Json&)
 {
     // The reply goes out first; then the protected content we still own is dropped so
     // that no clipboard manager keeps it, and the process ends.
-    QTimer::singleShot(0, [this] {
-        m_clipboard.dropIfOwned();
-        m_terminate(0);
+    QTimer::singleShot(0, &m_clipboard, [clipboard = &m_clipboard, terminate = m_terminate] {
+        clipboard->dropIfOwned();
+        terminate(0);
     });
     return nullptr;
 }
