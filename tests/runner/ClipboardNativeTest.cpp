@@ -34,6 +34,14 @@ QByteArray clipboardText(const XvfbDisplay& display)
     return xclip(display, {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-o")});
 }
 
+// Another program copies: xclip's background process takes the selection only after
+// the command returned, so wait until it serves the text.
+bool copyWithXclip(const XvfbDisplay& display, const QString& selection, const QByteArray& text)
+{
+    xclip(display, {QStringLiteral("-selection"), selection, QStringLiteral("-i")}, text);
+    return waitUntil([&] { return xclip(display, {QStringLiteral("-selection"), selection, QStringLiteral("-o")}) == text; });
+}
+
 // Real key presses through XTest, on a connection of the test's own.
 class Keyboard {
 public:
@@ -141,8 +149,8 @@ TEST(ProtectedClipboardNative, SecretTextOnClipboardOnlyWithTheHint)
 {
     Desktop d;
     SKIP_WITHOUT_TOOLS(d);
-    xclip(d.display, {QStringLiteral("-selection"), QStringLiteral("primary"), QStringLiteral("-i")}, "primary text");
     ASSERT_TRUE(d.start());
+    ASSERT_TRUE(copyWithXclip(d.display, QStringLiteral("primary"), "primary text"));
     EXPECT_EQ(d.call("copySensitive", "pw"), reply("copySensitive"));
     const QByteArray targets = xclip(d.display, {QStringLiteral("-selection"), QStringLiteral("clipboard"),
                                                  QStringLiteral("-t"), QStringLiteral("TARGETS"), QStringLiteral("-o")});
@@ -239,7 +247,7 @@ TEST(PasteWatchNative, PastesThatWriteNoPassword)
 
     // The clipboard changed before Ctrl+V.
     d.call("copyUsernamePassword", {{"username", "bob"}, {"password", "pw2"}});
-    xclip(d.display, {QStringLiteral("-selection"), QStringLiteral("clipboard"), QStringLiteral("-i")}, "copied");
+    ASSERT_TRUE(copyWithXclip(d.display, QStringLiteral("clipboard"), "copied"));
     keys.press({XK_Control_L, XK_v});
     EXPECT_EQ(d.pasted(), "copied");
     QThread::msleep(1200);
