@@ -1,6 +1,10 @@
 #include "Program.h"
 
+#include "ApplicationChannel.h"
 #include "NativeSplash.h"
+#include "PasteWatch.h"
+#include "ProtectedClipboard.h"
+#include "RecordKeyWatch.h"
 #include "PlatformServices.h"
 #include "SessionLockWatcher.h"
 
@@ -8,7 +12,12 @@
 
 Program::Program(QStringList arguments) : m_arguments(std::move(arguments)) {}
 
-Program::~Program() = default;
+Program::~Program()
+{
+    if (m_clipboard) {
+        m_clipboard->dropIfOwned();
+    }
+}
 
 NativeSplash* Program::splash() const
 {
@@ -32,7 +41,11 @@ std::optional<int> Program::start()
     m_sessionEvents = std::make_unique<SessionLockWatcher>(QDBusConnection::systemBus(), QDBusConnection::sessionBus());
     m_handOver = std::make_shared<ArgumentHandOver>(m_arguments);
     m_window = std::make_unique<HostWindow>(&m_channels);
+    m_clipboard = std::make_unique<ProtectedClipboard>();
+    m_pasteWatch = std::make_unique<PasteWatch>(*m_clipboard, [] { return std::make_unique<RecordKeyWatch>(); });
+    m_application = std::make_unique<ApplicationChannel>(*m_clipboard, *m_pasteWatch);
     HostWindow::Setup setup;
+    setup.applicationHandler = m_application->handler();
     setup.splashHandler = NativeSplash::channelHandler(m_splash);
     setup.sessionEvents = m_sessionEvents.get();
     setup.registerServices = [this] {

@@ -12,7 +12,10 @@
 #include <memory>
 #include <optional>
 
+class ApplicationChannel;
 class ArgumentHandOver;
+class PasteWatch;
+class ProtectedClipboard;
 class NativeSplash;
 class SessionLockWatcher;
 
@@ -22,6 +25,8 @@ class SessionLockWatcher;
 class Program {
 public:
     explicit Program(QStringList arguments);
+    // Drops protected clipboard content that is still ours, before Qt would hand the
+    // clipboard to a clipboard manager at exit.
     ~Program();
 
     // The exit code when the program ends here (1 after a hand-over or when the main
@@ -43,4 +48,7 @@ private:
     std::unique_ptr<HostWindow> m_window;
     QPointer<NativeSplash> m_splash;
     HostContext m_host;
+    std::unique_ptr<ProtectedClipboard> m_clipboard;
+    std::unique_ptr<PasteWatch> m_pasteWatch;
+    std::unique_ptr<ApplicationChannel> m_application;
 };

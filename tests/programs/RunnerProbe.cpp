@@ -1,13 +1,17 @@
 // Usage: runner_probe bring-to-front
 //        runner_probe first-instance [arguments...]   (commands on stdin: minimize, hide, close, quit)
 //        runner_probe splash LOCALE SCREENSHOT.png
+//        runner_probe application   (JSON lines on stdin: {"call": METHOD, "args": ...},
+//                                    {"quick": "show" | "create" | "state"}, {"quit": true})
 // Each result is one JSON object per line on stdout.
 #include "BringToFront.h"
 #include "HostWindow.h"
 #include "NativeSplash.h"
 #include "Program.h"
+#include "QuickAccessPlacement.h"
 
 #include "core/Json.h"
+#include "ProgramOutput.h"
 #include "services/linux/ArgumentHandOver.h"
 
 #include <QApplication>
@@ -25,25 +29,6 @@
 #include <iostream>
 
 namespace {
-
-void report(const Json& line)
-{
-    std::cout << line.dump() << std::endl;
-}
-
-bool waitFor(const std::function<bool()>& condition, int timeoutMs = 5000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > timeoutMs) {
-            return false;
-        }
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
-}
 
 void settle(int ms)
 {
@@ -263,6 +248,73 @@ int splash(const QString& locale, const QString& screenshot)
     return 0;
 }
 
+QCoro::Task<> callApplication(MethodChannel& channel, QString method, Json args)
+{
+    try {
+        const Json result = co_await channel.invokeOnHost(method, args);
+        report({{"event", "reply"}, {"method", method.toStdString()}, {"result", result}});
+    } catch (const MethodChannelError& e) {
+        report({{"event", "error"}, {"method", method.toStdString()}, {"code", e.code().toStdString()},
+                {"message", e.message().toStdString()}});
+    }
+}
+
+// The whole program, driven over its application channel as the module drives it.
+int application()
+{
+    Program program({});
+    if (const std::optional<int> code = program.start()) {
+        report({{"event", "ended"}, {"code", *code}});
+        return *code;
+    }
+    std::unique_ptr<QWidget> quick;
+    const auto quickState = [&quick] {
+        Json state{{"event", "quick"}, {"exists", quick != nullptr}};
+        if (quick) {
+            state["active"] = isActive(*quick);
+            state["x"] = quick->frameGeometry().x();
+            state["y"] = quick->frameGeometry().y();
+            state["width"] = quick->frameGeometry().width();
+            state["height"] = quick->frameGeometry().height();
+            state["onTop"] = quick->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        }
+        report(state);
+    };
+    waitFor([&] { return program.window().windowHandle() && program.window().windowHandle()->isExposed(); });
+    report({{"event", "ready"}});
+    QSocketNotifier input(0, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, [&] {
+        QTextStream in(stdin);
+        const QString line = in.readLine();
+        const QByteArray bytes = line.toUtf8();
+        const Json command = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+        if (line.isNull() || command.value("quit", false)) {
+            input.setEnabled(false);
+            QCoreApplication::exit(0);
+        } else if (command.contains("call")) {
+            callApplication(program.channels().channel(MethodChannelHub::kApplication),
+                            QString::fromStdString(command["call"].get<std::string>()),
+                            command.value("args", Json()));
+        } else if (command.value("quick", "") == "show") {
+            quick = makeWindow(QuickAccessPlacement::kTitle);
+            quickState();
+        } else if (command.value("quick", "") == "create") {
+            // Never shown yet: its frame is unknown until the window manager adds it.
+            quick = std::make_unique<QWidget>();
+            quick->setWindowTitle(QuickAccessPlacement::kTitle);
+            quick->resize(300, 200);
+            quickState();
+        } else if (command.value("quick", "") == "state") {
+            if (command.value("waitActive", true)) {
+                waitFor([&] { return quick && isActive(*quick); }, 3000);
+            }
+            settle(200);
+            quickState();
+        }
+    });
+    return QApplication::exec();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -276,6 +328,9 @@ int main(int argc, char** argv)
     }
     if (scenario == QLatin1String("first-instance")) {
         return firstInstance(args.mid(1));
+    }
+    if (scenario == QLatin1String("application")) {
+        return application();
     }
     if (scenario == QLatin1String("splash") && args.size() == 3) {
         return splash(args[1], args[2]);

@@ -3,19 +3,12 @@
 #include "core/Clock.h"
 
 #include "support/Async.h"
+#include "support/ManualTime.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
-
-// Timers of the test's own for as long as it lives.
-struct ManualTime {
-    ManualClock clock;
-    ManualTimerFactory timers{clock};
-    ManualTime() { TimerFactory::setInstance(&timers); }
-    ~ManualTime() { TimerFactory::setInstance(nullptr); }
-};
 
 // Runs a call without waiting for it; `done` tells whether it has answered.
 struct PendingCall {
