@@ -2,6 +2,7 @@
 #include "ModuleArguments.h"
 #include "SingleInstance.h"
 
+#include "core/FileModes.h"
 #include "core/MethodChannel.h"
 #include "main/AppEntry.h"
 
@@ -9,6 +10,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything is created: what the program writes is for its user only.
+    FileModes::restrictNewFiles();
     QApplication app(argc, argv);
     // Closing the window only hides it; the module ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,8 +1,10 @@
 #include "http/DpapiJsonFileMapStorage.h"
 
 #include "core/AppPaths.h"
-#include "core/Clock.h"
+#include "core/DamagedFile.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
+#include "core/SecretMemory.h"
 #include "securestore/ProtectedData.h"
 
 #include <QDebug>
@@ -11,7 +13,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QMutex>
-#include <QStringDecoder>
+#include <QUtf8StringView>
 
 #include <cerrno>
 #include <cstdio>
@@ -28,22 +30,11 @@ QRecursiveMutex& fileMutex()
     return m;
 }
 
-// The plain text of the file: one JSON object of texts. Every value is a secret, so
-// it is written and read with the strict encoder: the tolerant helpers drop invisible
-// characters, which would change a stored password.
-std::string encodeMap(const Json& map) { return map.dump(); }
-
-Json decodeText(const QString& text)
-{
-    const std::string utf8 = text.toStdString();
-    return Json::parse(utf8, nullptr, false);
-}
-
-void wipe(QByteArray& bytes)
-{
-    bytes.fill('\0');
-    bytes.clear();
-}
+// The plain text of the file is one JSON object of texts. Every value is a secret, so
+// it is written and read with the strict encoder and reader (the tolerant helpers drop
+// invisible characters, which would change a stored password), and every copy of the
+// plain text is wiped once used.
+void wipe(QByteArray& bytes) { SecretMemory::wipe(bytes); }
 
 // Errors that mean the content can never be opened (as opposed to a passing failure).
 bool isUnreadableContent(int code)
@@ -54,16 +45,12 @@ bool isUnreadableContent(int code)
 // Keeps a damaged file for recovery under a time-stamped name; the store starts empty.
 void moveAside(const QString& path, const QString& reason)
 {
-    const QString stamp = Clock::instance().nowUtc().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    QString target = path + QStringLiteral(".corrupt-") + stamp;
-    for (int i = 1; QFileInfo::exists(target); ++i) {
-        target = path + QStringLiteral(".corrupt-") + stamp + QLatin1Char('-') + QString::number(i);
-    }
-    if (!QFile::rename(path, target)) {
+    const std::optional<QString> target = DamagedFile::moveAside(path);
+    if (!target) {
         throw SecureStorageException("The damaged secure storage file could not be moved aside");
     }
     LogHelper::writeInLog(QStringLiteral("Secure storage file could not be opened (") + reason
-                              + QStringLiteral("); moved aside to ") + target
+                              + QStringLiteral("); moved aside to ") + *target
                               + QStringLiteral(". Starting with an empty secure storage."),
                           LogLevel::warning);
 }
@@ -100,7 +87,7 @@ Json DpapiJsonFileMapStorage::load() const
 
     QByteArray plain;
     try {
-        plain = securestore::ProtectedData(keyFilePath()).unprotect(blob);
+        plain = securestore::ProtectedData(keyFilePath(), path).unprotect(blob);
     } catch (const securestore::ProtectionError& e) {
         if (!isUnreadableContent(e.code())) {
             throw SecureStorageException(std::string("Failure on unprotect: ") + e.what());
@@ -110,23 +97,23 @@ Json DpapiJsonFileMapStorage::load() const
         return Json::object();
     }
 
-    QStringDecoder decoder(QStringDecoder::Utf8);
-    const QString text = decoder.decode(plain);
-    wipe(plain);
-    if (decoder.hasError()) {
+    if (!QUtf8StringView(plain).isValidUtf8()) {
+        wipe(plain);
         moveAside(path, QStringLiteral("the protected text is not valid UTF-8"));
         return Json::object();
     }
-    const Json parsed = decodeText(text);
-    if (!parsed.is_object()) {
+    OutsideJson::Result parsed = OutsideJson::parse(plain);
+    wipe(plain);
+    SecretMemory::Guard<Json> parsedGuard(parsed.value);
+    if (!parsed.value.is_object()) {
         qDebug().noquote() << "Failed to parse JSON: Not an object. Move corrupt file aside: " + path;
-        moveAside(path, QStringLiteral("JSON is not an object."));
+        moveAside(path, parsed.ok() ? QStringLiteral("JSON is not an object.") : parsed.errorText());
         return Json::object();
     }
     Json map = Json::object();
-    for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+    for (auto it = parsed.value.begin(); it != parsed.value.end(); ++it) {
         if (it.value().is_string()) {
-            map[it.key()] = it.value();
+            map[it.key()] = std::move(it.value()); // moved, not copied: one copy to wipe
         }
     }
     return map;
@@ -136,11 +123,10 @@ void DpapiJsonFileMapStorage::save(const Json& map) const
 {
     QMutexLocker lock(&fileMutex());
     const QString path = filePath();
-    const std::string text = encodeMap(map);
-    QByteArray plain(text.data(), static_cast<qsizetype>(text.size()));
+    QByteArray plain = SecretMemory::dumpJson(map);
     QByteArray blob;
     try {
-        blob = securestore::ProtectedData(keyFilePath()).protect(plain);
+        blob = securestore::ProtectedData(keyFilePath(), path).protect(plain);
     } catch (const securestore::ProtectionError& e) {
         wipe(plain);
         throw SecureStorageException(std::string("Failure on protect: ") + e.what());
@@ -182,8 +168,13 @@ Json DpapiJsonFileMapStorage::update(const std::function<bool(Json&)>& change) c
         throw SecureStorageException("The secure storage file is locked by another process");
     }
     Json map = load();
-    if (change(map)) {
-        save(map);
+    try {
+        if (change(map)) {
+            save(map);
+        }
+    } catch (...) {
+        SecretMemory::wipe(map);
+        throw;
     }
     return map;
 }

@@ -1,5 +1,6 @@
 #include "main/AppEntry.h"
 
+#include "core/FileModes.h"
 #include "core/LogHelper.h"
 #include "main/Bootstrap.h"
 #include "main/StartupWiring.h"
@@ -24,6 +25,9 @@ BootstrapContext& currentBootstrapContext()
 
 void appEntry(const QStringList& arguments, HostContext& host)
 {
+    // Files of earlier versions may still be open to other users: close them first.
+    FileModes::restrictNewFiles();
+    FileModes::tightenProgramFolders();
     contexts().push_back(std::make_unique<BootstrapContext>());
     auto& context = *contexts().back();
     context.arguments = arguments;
