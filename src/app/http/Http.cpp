@@ -42,7 +42,7 @@ QCoro::Task<Http::Response> sendPost(QNetworkRequest request, QByteArray payload
     std::unique_ptr<QNetworkReply> reply(networkManager().post(request, payload));
     co_await reply.get();
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        throw std::runtime_error(reply->errorString().toStdString());
+        throw std::runtime_error(networkErrorForLog(reply->error()).toStdString());
     co_return responseOf(*reply, QStringLiteral("POST"));
 }
 

@@ -1,5 +1,7 @@
 #include "http/HttpClient.h"
 
+#include "http/LogRedaction.h"
+
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -366,12 +368,12 @@ QCoro::Task<HttpOutcome> HttpClient::exchange(HttpRequest request, HttpRequest h
         if (*certificateRefused || netError == QNetworkReply::SslHandshakeFailedError) {
             co_return HttpOutcome::ofError(HttpRequestError(
                 HttpErrorKind::Unknown, request, std::nullopt,
-                std::make_shared<TlsHandshakeException>(QStringLiteral("HandshakeException: ") + reply->errorString()),
+                std::make_shared<TlsHandshakeException>(QStringLiteral("HandshakeException: ") + networkErrorForLog(netError)),
                 QStringLiteral("TLS handshake failed")));
         }
         // No answer at all: a transport failure, never dressed up as a status.
         co_return HttpOutcome::ofError(HttpRequestError(HttpErrorKind::ConnectionError, request, std::nullopt,
-                                                        std::make_shared<SocketException>(reply->errorString()),
+                                                        std::make_shared<SocketException>(networkErrorForLog(netError)),
                                                         QStringLiteral("no response")));
     }
 

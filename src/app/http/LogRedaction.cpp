@@ -3,6 +3,7 @@
 #include "core/OutsideJson.h"
 #include "http/HttpTypes.h"
 
+#include <QMetaEnum>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -174,6 +175,12 @@ QString bodyForLog(const HttpResponse& response)
 QString bodyForLog(const PlainResponse& response)
 {
     return bodyForLog(response.body, response.headers.value(QStringLiteral("content-type")));
+}
+
+QString networkErrorForLog(QNetworkReply::NetworkError error)
+{
+    const char* name = QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error);
+    return name != nullptr ? QString::fromLatin1(name) : QStringLiteral("NetworkError %1").arg(int(error));
 }
 
 QString errorTextForLog(const std::exception& error)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QNetworkReply>
 #include <QString>
 
 #include <exception>
@@ -26,3 +27,7 @@ bool isCredentialName(const QString& name);
 // (a house rule), so their text is used; a JSON library error quotes the text it was
 // reading, which may be a token, so it becomes "malformed answer".
 QString errorTextForLog(const std::exception& error);
+
+// A transport failure by its kind ("ConnectionRefusedError", "SslHandshakeFailedError"):
+// the network layer's own texts may quote the address with its query.
+QString networkErrorForLog(QNetworkReply::NetworkError error);
