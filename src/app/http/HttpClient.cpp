@@ -229,8 +229,8 @@ QCoro::Task<HttpOutcome> HttpClient::transmit(HttpRequest request)
         std::optional<HttpRequest> next = redirectedRequest(hop, *outcome.response, refusal);
         if (!next) {
             if (!refusal.isEmpty()) {
-                co_return HttpOutcome::ofError(HttpRequestError(HttpErrorKind::Unknown, request, outcome.response,
-                                                                std::make_shared<HttpInnerError>(refusal), refusal));
+                co_return HttpOutcome::ofError(
+                    HttpRequestError(HttpErrorKind::Unknown, request, outcome.response, nullptr, refusal));
             }
             co_return outcome;
         }
