@@ -82,13 +82,14 @@ QByteArray utf16(const QString& text)
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*)(const volatile void*, size_t),
                                                          void (*)(const volatile void*));
 namespace {
+void onMalloc(const volatile void*, size_t) {}
 void onFree(const volatile void* p)
 {
     if (p != nullptr) {
         inspect(const_cast<const void*>(p), malloc_usable_size(const_cast<void*>(p)));
     }
 }
-const bool kHooked = __sanitizer_install_malloc_and_free_hooks(nullptr, onFree) != 0;
+const bool kHooked = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
 } // namespace
 #else
 extern "C" {
