@@ -1,6 +1,7 @@
 #include "crypto/CryptoUtils.h"
 
 #include "core/AppPaths.h"
+#include "core/SecretMemory.h"
 #include "core/StringHelper.h"
 #include "crypto/CryptoLibrary.h"
 #include "crypto/JsonAccess.h"
@@ -196,13 +197,21 @@ QCoro::Task<QString> CryptoUtils::generateKeyPair()
         co_return QStringLiteral("{}");
     }
     Json pair = Json::object();
+    SecretMemory::Guard<Json> pairGuard(pair);
     pair["publicKey"] = publicKey.copy(publicKey.size())
                             .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
                             .toStdString();
+    // Every form the private key takes on its way into the text is wiped.
     QByteArray privateBytes = privateKey.copy(privateKey.size());
-    pair["privateKey"] = privateBytes.toBase64(QByteArray::Base64UrlEncoding).toStdString();
-    explicit_bzero(privateBytes.data(), size_t(privateBytes.size()));
-    co_return StringHelper::jsonEncodeSafe(pair);
+    QByteArray privateText = privateBytes.toBase64(QByteArray::Base64UrlEncoding);
+    SecretMemory::wipe(privateBytes);
+    pair["privateKey"] = std::string(privateText.constData(), size_t(privateText.size()));
+    SecretMemory::wipe(privateText);
+    // Base64 and the member names hold no character the safe encoder would drop.
+    QByteArray text = SecretMemory::dumpJson(pair);
+    const QString result = QString::fromUtf8(text);
+    SecretMemory::wipe(text);
+    co_return result;
 }
 
 // ---- Symmetric -------------------------------------------------------------------
@@ -213,10 +222,17 @@ std::optional<QByteArray> CryptoUtils::encryptDataSync(const CryptoValue& data, 
     if (data.isNull() || key.isNull()) {
         return std::nullopt;
     }
-    const QByteArray dataBytes = data.isText() ? data.text().toUtf8() : data.bytes();
+    // Copies made here are wiped on every path; the caller's own bytes are theirs to wipe.
+    QByteArray dataBytes = data.isText() ? data.text().toUtf8() : data.bytes();
+    std::optional<SecretMemory::Guard<QByteArray>> dataGuard;
+    if (data.isText()) {
+        dataGuard.emplace(dataBytes);
+    }
     QByteArray keyBytes;
+    std::optional<SecretMemory::Guard<QByteArray>> keyGuard;
     if (key.isText()) {
         keyBytes = base64DecodeSafe(key.text()).value_or(key.text().toUtf8());
+        keyGuard.emplace(keyBytes);
     } else {
         keyBytes = key.bytes();
     }
@@ -288,7 +304,12 @@ std::optional<QByteArray> decryptDataBytes(const CryptoValue& data, const Crypto
         return std::nullopt;
     }
     try {
-        return CryptoUtils::decryptDesktop(decodeForDecryption(data), decodeForDecryption(key));
+        QByteArray keyBytes = decodeForDecryption(key);
+        std::optional<SecretMemory::Guard<QByteArray>> keyGuard;
+        if (key.isText()) {
+            keyGuard.emplace(keyBytes); // a decoded copy of ours
+        }
+        return CryptoUtils::decryptDesktop(decodeForDecryption(data), keyBytes);
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("Error in decryptData: %1").arg(QString::fromUtf8(e.what()));
         return std::nullopt;
@@ -304,7 +325,7 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptData(CryptoValue data, C
         co_return std::nullopt;
     }
     QString text = decodeDecryptedBytes(*bytes);
-    explicit_bzero(bytes->data(), size_t(bytes->size()));
+    SecretMemory::wipe(*bytes);
     co_return text;
 }
 
@@ -359,7 +380,11 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptAssymetric(CryptoValue d
         co_return std::nullopt;
     }
     const QByteArray dataBytes = decodeForDecryption(data);
-    const QByteArray keyBytes = decodeForDecryption(privateKey);
+    QByteArray keyBytes = decodeForDecryption(privateKey);
+    std::optional<SecretMemory::Guard<QByteArray>> keyGuard;
+    if (privateKey.isText()) {
+        keyGuard.emplace(keyBytes);
+    }
     if (dataBytes.isEmpty()) {
         co_return std::nullopt;
     }
@@ -372,7 +397,12 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptAssymetric(CryptoValue d
     if (n <= 0) {
         co_return std::nullopt;
     }
-    co_return QString::fromLatin1(out.copy(size_t(n)).toBase64());
+    QByteArray plain = out.copy(size_t(n));
+    QByteArray text = plain.toBase64();
+    SecretMemory::wipe(plain);
+    const QString result = QString::fromLatin1(text);
+    SecretMemory::wipe(text);
+    co_return result;
 }
 
 // ---- Derivations -----------------------------------------------------------------
@@ -452,8 +482,8 @@ QCoro::Task<std::optional<QString>> CryptoUtils::tryEncryptToBase64(QByteArray d
     }
     try {
         QByteArray key = base64DecodeStrict(*base64Key);
+        SecretMemory::Guard<QByteArray> keyGuard(key);
         auto cipher = encryptDataSync(data, key);
-        explicit_bzero(key.data(), size_t(key.size()));
         if (!cipher) {
             co_return std::nullopt;
         }
@@ -480,11 +510,13 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptPasswordValue(std::optio
     }
     const CryptoValue data = it->is_string() ? CryptoValue(jsonText(*it)) : CryptoValue();
     auto attempt = [&](const QString& base64Key) -> std::optional<QString> {
-        const QByteArray key = base64DecodeStrict(base64Key);
+        QByteArray key = base64DecodeStrict(base64Key);
+        SecretMemory::Guard<QByteArray> keyGuard(key);
         auto bytes = decryptDataBytes(data, key);
         if (!bytes) {
             return std::nullopt;
         }
+        SecretMemory::Guard<QByteArray> plainGuard(*bytes);
         return decodeDecryptedBytes(*bytes);
     };
     std::optional<QString> result;
@@ -499,6 +531,8 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptPasswordValue(std::optio
 
 QCoro::Task<std::optional<QString>> CryptoUtils::decryptOfflineSensitive(QString value, Json entry)
 {
+    // This copy of the entry carries its keys.
+    SecretMemory::Guard<Json> entryGuard(entry);
     try {
         const Json decoded = StringHelper::jsonDecodeSafe(value);
         if (!decoded.is_object() || !entry.is_object()) {
@@ -517,7 +551,10 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptOfflineSensitive(QString
         if (!key->is_string()) {
             co_return value;
         }
-        const QByteArray keyBytes = base64DecodeStrict(jsonText(*key));
+        QString keyText = jsonText(*key);
+        QByteArray keyBytes = base64DecodeStrict(keyText);
+        SecretMemory::wipe(keyText);
+        SecretMemory::Guard<QByteArray> keyGuard(keyBytes);
         const auto data = decoded.find("Data");
         if (data == decoded.end() || !data->is_string()) {
             co_return std::nullopt;
@@ -526,7 +563,9 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptOfflineSensitive(QString
         if (!bytes) {
             co_return std::nullopt;
         }
-        co_return decodeDecryptedBytes(*bytes);
+        std::optional<QString> text = decodeDecryptedBytes(*bytes);
+        SecretMemory::wipe(*bytes);
+        co_return text;
     } catch (const std::exception&) {
         co_return value;
     }

@@ -108,7 +108,7 @@ QCoro::Task<std::optional<PlainResponse>> OSTRELHttpRequests::send(QString opera
     if (operation == QLatin1String("post") && error.response()) {
         const PlainResponse answer = PlainResponse::fromHttpResponse(*error.response());
         LogHelper::writeInLog(QStringLiteral("OSTRELHttpRequests.post non-2xx: status=") + QString::number(answer.status)
-                              + QStringLiteral(", body=") + bodyForLog(answer.body));
+                              + QStringLiteral(", body=") + bodyForLog(answer));
         co_return answer;
     }
     LogHelper::writeInLog(QStringLiteral("OSTRELHttpRequests.") + operation + QStringLiteral(" error: ") + error.toString());
