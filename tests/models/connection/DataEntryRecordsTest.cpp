@@ -1,5 +1,6 @@
 #include "models/Connection.h"
 #include "models/RecordResolver.h"
+#include "models/ResolvedConnection.h"
 #include "models/connection/AttachmentItem.h"
 #include "models/connection/AutofillConnection.h"
 #include "models/connection/ContactLinkHistory.h"
@@ -208,6 +209,17 @@ TEST(DataEntryRecords, ReadsAndFailures)
         const Json out = Record::readNew(c.type, Json::parse(c.json))->toJson();
         EXPECT_EQ(out[c.key], c.expected);
     }
+    // The untyped setters take a text or null; anything else fails and changes nothing.
+    AttachmentItem attachment;
+    attachment.setFieldJson("SafePassword", "typed");
+    EXPECT_THROW(attachment.setFieldJson("SafePassword", 5), std::exception);
+    EXPECT_EQ(attachment.safePassword(), QStringLiteral("typed"));
+    attachment.setFieldJson("SafePassword", nullptr);
+    EXPECT_FALSE(attachment.safePassword());
+    DataEntryOtherValue other;
+    EXPECT_THROW(other.setFieldJson("Value", Json::array()), std::exception);
+    EXPECT_FALSE(other.value());
+
     EXPECT_EQ(keysOf(DependantComputer::fromJson(Json::parse(R"({"UnknownProperties": [1]})")).toJson()),
               std::vector<std::string>{"ComputerName"});
 
@@ -467,6 +479,46 @@ TEST(DataEntryRecords, TwinsCarryOnlyTheirTexts)
     const auto* history = twin.as<ConnectionMetaInformation>()->contactLinkHistory();
     ASSERT_TRUE(history && history->size() == 1);
     EXPECT_TRUE(history->at(0).as<ContactLinkHistory>());
+
+    // The document twin takes exactly its eleven texts, whatever else the source holds.
+    DocumentConnection document;
+    const RecordType& documentType = DocumentConnection::staticType();
+    std::vector<std::string> texts;
+    for (quint16 index : documentType.writeOrder()) {
+        const FieldDef& f = documentType.field(index);
+        if (f.kind == FieldKind::Text) {
+            document.setFieldValueAt(index, QStringLiteral("t"));
+            texts.push_back(f.key);
+        } else if (f.kind == FieldKind::Bool) {
+            document.setFieldValueAt(index, true);
+        } else if (f.kind == FieldKind::Int || f.kind == FieldKind::Enum) {
+            document.setFieldValueAt(index, qint64(1));
+        } else {
+            document.setFieldJson(f.key, Json::array({1}));
+        }
+    }
+    const RecordBox documentTwin = RecordResolver::resolveRecord(&document, ResolveContext{&entry(), false, 0});
+    ASSERT_TRUE(documentTwin);
+    EXPECT_EQ(keysOf(withoutNulls(documentTwin->toJson())), texts);
+    EXPECT_EQ(texts.size(), 11u);
+
+    // Through the resolved entry settings: the data entry slot keeps its twin only when
+    // the twin holds something.
+    for (const auto& [json, hasTwin] : std::vector<std::pair<const char*, bool>>{
+             {R"({"DataEntry": {"EmailIMAPPort": 993, "WalletType": 1, "CredentialConnectionID": "c"}})", false},
+             {R"({"DataEntry": {"BankName": "$NAME$ bank"}, "Document": {"Title": "d"}, "Autofill": {"Website": "w"}})",
+              true},
+         }) {
+        const TwinTestEntry owner(QStringLiteral("acme"), Connection::fromJson(Json::parse(json)));
+        ResolvedConnection resolved(&owner.settings(), &owner);
+        resolved.init();
+        EXPECT_EQ(resolved.dataEntry() != nullptr, hasTwin) << json;
+        if (hasTwin) {
+            EXPECT_EQ(resolved.dataEntry()->bankName(), QStringLiteral("acme bank"));
+            EXPECT_EQ(resolved.document()->title(), QStringLiteral("d"));
+            EXPECT_EQ(resolved.autofill()->website(), QStringLiteral("w"));
+        }
+    }
 
     // Secrets are carried as read: variables enter them only when the entry allows it.
     EXPECT_EQ(twinOf(CustomFieldEntity::staticType(), R"({"CustomFieldValueSensitive": "pw$NAME$"})"),
