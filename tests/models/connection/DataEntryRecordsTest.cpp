@@ -15,9 +15,8 @@
 #include "models/connection/MRUConnection.h"
 #include "models/connection/MandatoryPropertyEntity.h"
 #include "models/connection/WebCustomAutoFillHtmlItem.h"
+#include "../RecordTestSupport.h"
 #include "../TwinTestEntry.h"
-
-#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -26,39 +25,6 @@
 using namespace models;
 
 namespace {
-
-std::vector<std::string> keysOf(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : object.items())
-        keys.push_back(k);
-    return keys;
-}
-
-int indexOf(const std::vector<std::string>& keys, const std::string& key)
-{
-    const auto it = std::find(keys.begin(), keys.end(), key);
-    return it == keys.end() ? -1 : int(it - keys.begin());
-}
-
-std::string fixtureText(const char* name)
-{
-    QFile file(QStringLiteral(QUENDUVAR_FIXTURES_DIR "/models/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
-}
-
-// "key: message" of a failed read, or "no error".
-std::string readError(const RecordType& type, const char* json)
-{
-    try {
-        Record::readNew(type, Json::parse(json));
-    } catch (const RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
-}
 
 const TwinTestEntry& entry()
 {
