@@ -4,6 +4,7 @@
 #include "http/HttpTimeLimits.h"
 #include "http/OSTRELHttpRequests.h"
 #include "support/Async.h"
+#include "core/Json.h"
 
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "core/StringHelper.h"
 #include "crypto/CryptoLibrary.h"
 #include "crypto/JsonAccess.h"
+#include "core/Json.h"
 
 #include <QCoroFuture>
 #include <QDebug>

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "core/LogHelper.h"
 #include "http/HttpPorts.h"
+#include "core/Json.h"
 
 #include <QCryptographicHash>
 #include <QHash>

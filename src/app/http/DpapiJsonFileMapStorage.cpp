@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/LogHelper.h"
 #include "securestore/ProtectedData.h"
+#include "core/Json.h"
 
 #include <QDebug>
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "core/LogHelper.h"
 #include "core/StringHelper.h"
 #include "http/AtelionSecureStorage.h"
+#include "core/Json.h"
 
 #include <stdexcept>
 

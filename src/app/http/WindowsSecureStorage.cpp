@@ -1,5 +1,6 @@
 #include "http/WindowsSecureStorage.h"
 
+#include "core/Json.h"
 #include "http/LegacySecureStore.h"
 
 #include <QDebug>
