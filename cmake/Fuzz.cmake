@@ -22,7 +22,10 @@ set(QUENDUVAR_FUZZ_EXTRA_SOURCES
   ${_app}/http/DpapiJsonFileMapStorage.cpp
   CACHE STRING "Sources above the models layer that the fuzz targets parse with")
 
-add_library(fuzzparsers STATIC ${_core} ${_models} ${QUENDUVAR_FUZZ_EXTRA_SOURCES})
+# Shared, so that every record type registers itself (from a static archive only the
+# objects something refers to would be linked, and most record types register only
+# through their static initialisers).
+add_library(fuzzparsers SHARED ${_core} ${_models} ${QUENDUVAR_FUZZ_EXTRA_SOURCES})
 target_include_directories(fuzzparsers PUBLIC ${_app} ${CMAKE_SOURCE_DIR}/src/platform)
 # Public, so that the fuzzers compile with the same macros as the precompiled headers.
 target_compile_definitions(fuzzparsers PUBLIC QUENDUVAR_VERSION="${PROJECT_VERSION}")
