@@ -36,6 +36,9 @@ int textDepth(std::string_view text)
             continue;
         }
         switch (c) {
+        case '\0':
+            // The JSON reader takes a zero byte for the end of the text.
+            return deepest;
         case '"': inString = true; break;
         case '[':
         case '{':

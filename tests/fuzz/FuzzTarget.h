@@ -29,7 +29,8 @@ bool registerTarget(const char* name, TargetFn fn);
 [[noreturn]] void fail(const char* what);
 
 // The deepest nesting of arrays and objects in a JSON text (brackets inside strings
-// do not count). Counts without recursion, so any input can be measured.
+// do not count, nor anything after a zero byte, where the JSON reader stops). Counts
+// without recursion, so any input can be measured.
 int textDepth(std::string_view text);
 
 // Outside JSON nested deeper than the shared limit must be refused by every reader:
