@@ -8,6 +8,7 @@
 #include "support/LogFile.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
+#include "core/Json.h"
 
 #include <QDir>
 #include <QFile>

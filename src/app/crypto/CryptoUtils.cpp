@@ -5,6 +5,7 @@
 #include "core/StringHelper.h"
 #include "crypto/CryptoLibrary.h"
 #include "crypto/JsonAccess.h"
+#include "core/Json.h"
 
 #include <QCoroFuture>
 #include <QDebug>
@@ -18,13 +19,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string.h>
+#include <vector>
 
 namespace {
 
 std::mutex s_libraryMutex;
 std::atomic<const CryptoLibrary*> s_library {nullptr}; // never closed
+// Every library opened and its function table, owned until the process ends: a
+// worker may still call through a table after a test switched libraries, and a
+// QLibrary left loaded is not unloaded by its destruction.
+struct OpenedLibrary {
+    std::unique_ptr<QLibrary> library;
+    std::unique_ptr<CryptoLibrary> functions;
+};
+std::vector<OpenedLibrary> s_opened; // guarded by s_libraryMutex
 QString s_testPath;
 
 const CryptoLibrary& requireLibrary()
@@ -142,14 +153,14 @@ const CryptoLibrary* CryptoUtils::getDynamicLibrary()
         if (candidate.contains(u'/') && !QFileInfo::exists(candidate)) {
             continue;
         }
-        auto* library = new QLibrary(candidate);
-        auto* resolved = new CryptoLibrary;
+        auto library = std::make_unique<QLibrary>(candidate);
+        auto resolved = std::make_unique<CryptoLibrary>();
         if (library->load() && resolved->resolve(*library)) {
-            s_library.store(resolved, std::memory_order_release); // the QLibrary stays loaded for the process
-            return resolved;
+            const CryptoLibrary* table = resolved.get();
+            s_opened.push_back({std::move(library), std::move(resolved)}); // stays loaded for the process
+            s_library.store(table, std::memory_order_release);
+            return table;
         }
-        delete resolved;
-        delete library; // does not unload: QLibrary keeps it loaded until unload()
     }
     qDebug().noquote() << QStringLiteral("The crypto library %1 could not be opened").arg(kLibraryFileName);
     return nullptr;

@@ -4,6 +4,7 @@
 #include "core/LogHelper.h"
 #include "core/OutsideJson.h"
 #include "http/HttpPorts.h"
+#include "core/Json.h"
 #include "http/LogRedaction.h"
 
 #include <QCryptographicHash>

@@ -6,6 +6,7 @@
 #include "core/OutsideJson.h"
 #include "core/SecretMemory.h"
 #include "securestore/ProtectedData.h"
+#include "core/Json.h"
 
 #include <QDebug>
 #include <QDir>

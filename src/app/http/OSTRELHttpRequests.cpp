@@ -7,6 +7,7 @@
 #include "http/HttpTimeLimits.h"
 #include "http/LogRedaction.h"
 #include "http/TokenRefreshHelper.h"
+#include "core/Json.h"
 
 
 namespace {

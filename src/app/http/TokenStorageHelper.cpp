@@ -5,6 +5,7 @@
 #include "core/StringHelper.h"
 #include "core/OutsideJson.h"
 #include "http/AtelionSecureStorage.h"
+#include "core/Json.h"
 #include "http/LogRedaction.h"
 
 #include <stdexcept>

@@ -1,5 +1,6 @@
 #include "http/WindowsSecureStorage.h"
 
+#include "core/Json.h"
 #include "core/SecretMemory.h"
 #include "http/LegacySecureStore.h"
 #include "http/LogRedaction.h"

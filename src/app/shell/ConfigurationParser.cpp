@@ -8,6 +8,7 @@
 #include "core/WindowsAppDataPaths.h"
 #include "http/AtelionSecureStorage.h"
 #include "shell/ConfigurationKeyMapping.h"
+#include "core/Json.h"
 
 #include <QDir>
 #include <QFile>
