@@ -2,7 +2,8 @@
 //        runner_probe first-instance [arguments...]   (commands on stdin: minimize, hide, close, quit)
 //        runner_probe splash LOCALE SCREENSHOT.png
 //        runner_probe application   (JSON lines on stdin: {"call": METHOD, "args": ...},
-//                                    {"quick": "show" | "create" | "state"}, {"quit": true})
+//                                    {"quick": "show" | "create" | "state"}, {"ticks": true}
+//                                    (how often a 20 ms UI timer fired), {"quit": true})
 // Each result is one JSON object per line on stdout.
 #include "BringToFront.h"
 #include "HostWindow.h"
@@ -19,6 +20,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -281,7 +283,12 @@ int application()
         report(state);
     };
     waitFor([&] { return program.window().windowHandle() && program.window().windowHandle()->isExposed(); });
-    report({{"event", "ready"}});
+    // Shows whether the UI thread keeps running while a call works.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    report({{"event", "ready"}, {"window", static_cast<quint64>(program.window().winId())}});
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         QTextStream in(stdin);
@@ -295,6 +302,8 @@ int application()
             callApplication(program.channels().channel(MethodChannelHub::kApplication),
                             QString::fromStdString(command["call"].get<std::string>()),
                             command.value("args", Json()));
+        } else if (command.value("ticks", false)) {
+            report({{"event", "ticks"}, {"count", ticks}});
         } else if (command.value("quick", "") == "show") {
             quick = makeWindow(QuickAccessPlacement::kTitle);
             quickState();
