@@ -26,17 +26,6 @@ MethodChannelError badArguments(const char* message)
     return MethodChannelError(QStringLiteral("Bad arguments"), QString::fromLatin1(message));
 }
 
-// A value of the map as text, over its full length; anything but a string is empty.
-QString textOf(const Json& map, const char* key)
-{
-    const auto it = map.find(key);
-    if (it == map.end() || !it->is_string()) {
-        return {};
-    }
-    const std::string& utf8 = it->get_ref<const std::string&>();
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -162,7 +151,7 @@ Json ApplicationChannel::copyUsernamePassword(const Json& arguments)
         throw badArguments("Expected map arguments.");
     }
     // Failures travel as data: false when no watch can run on this desktop.
-    return m_pasteWatch.start(textOf(arguments, "username"), textOf(arguments, "password"));
+    return m_pasteWatch.start(argumentText(arguments, "username"), argumentText(arguments, "password"));
 }
 
 Json ApplicationChannel::clearClipboard(const Json&)

@@ -26,16 +26,6 @@ constexpr int kDefaultPauseMs = 200;
 constexpr int kStepMs = 20;
 constexpr int kModifierWaitMs = 1000;
 
-QString textOf(const Json& map, const char* key)
-{
-    const auto it = map.find(key);
-    if (it == map.end() || !it->is_string()) {
-        return {};
-    }
-    const std::string& utf8 = it->get_ref<const std::string&>();
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 void sleepMs(int ms)
 {
     if (ms > 0) {
@@ -54,6 +44,9 @@ public:
     X11Typist() = default;
     ~X11Typist()
     {
+        if (m_capsLock != 0) {
+            toggle(m_capsLock);
+        }
         if (m_xkb != nullptr) {
             XkbFreeKeyboard(m_xkb, 0, True);
         }
@@ -92,9 +85,18 @@ public:
         if (m_xkb == nullptr || m_modifiers == nullptr) {
             return false;
         }
+        m_lockModifiers = LockMask | XkbKeysymToModifiers(m_display, XK_Num_Lock);
         XkbStateRec state{};
         XkbGetState(m_display, XkbUseCoreKbd, &state);
+        if ((state.locked_mods & LockMask) != 0) {
+            // Clients turn letters to upper case under Caps Lock, also those of a spare
+            // key: it is off while typing and on again afterwards.
+            m_capsLock = XKeysymToKeycode(m_display, XK_Caps_Lock);
+            toggle(m_capsLock);
+            XkbGetState(m_display, XkbUseCoreKbd, &state);
+        }
         m_group = state.group;
+        m_locked = state.locked_mods;
         buildLayoutTable();
         return true;
     }
@@ -188,17 +190,28 @@ private:
         }
     }
 
-    static std::optional<unsigned> modifiersForLevel(XkbKeyTypePtr type, int level)
+    // The fewest modifiers to press so that the key gives that level, given the locked
+    // ones, which pressing cannot take away; lock keys are never pressed (a press
+    // toggles them). None when no press gives the level.
+    std::optional<unsigned> modifiersForLevel(XkbKeyTypePtr type, int level) const
     {
+        const unsigned fixed = m_locked & type->mods.mask;
+        const unsigned pressable = type->mods.mask & ~fixed & ~m_lockModifiers;
         std::optional<unsigned> best;
-        if (level == 0) {
-            best = 0;
-        }
-        for (int i = 0; i < type->map_count; ++i) {
-            const XkbKTMapEntryRec& entry = type->map[i];
-            if (entry.active && entry.level == level &&
-                (!best || __builtin_popcount(entry.mods.mask) < __builtin_popcount(*best))) {
-                best = entry.mods.mask;
+        // Every subset of the pressable modifiers (at most eight bits).
+        for (unsigned press = pressable;; press = (press - 1) & pressable) {
+            const unsigned total = fixed | press;
+            int reached = 0;
+            for (int i = 0; i < type->map_count; ++i) {
+                if (type->map[i].active && type->map[i].mods.mask == total) {
+                    reached = type->map[i].level;
+                }
+            }
+            if (reached == level && (!best || __builtin_popcount(press) < __builtin_popcount(*best))) {
+                best = press;
+            }
+            if (press == 0) {
+                break;
             }
         }
         return best;
@@ -224,6 +237,15 @@ private:
         return 0;
     }
 
+    void toggle(KeyCode lockKey)
+    {
+        if (lockKey != 0) {
+            XTestFakeKeyEvent(m_display, lockKey, True, CurrentTime);
+            XTestFakeKeyEvent(m_display, lockKey, False, CurrentTime);
+            XSync(m_display, False);
+        }
+    }
+
     void stroke(const KeyStroke& key)
     {
         std::vector<KeyCode> held;
@@ -246,8 +268,8 @@ private:
     }
 
     // A character the layout lacks: a key without symbols is given it on both levels
-    // (one symbol alone would be split into a lower and an upper case), pressed, and
-    // emptied again.
+    // (clients that follow the core keyboard rules split a lone letter into a lower and
+    // an upper case), pressed, and emptied again.
     void typeThroughSpareKey(KeySym keysym)
     {
         if (m_spare == 0) {
@@ -270,11 +292,24 @@ private:
     XkbDescPtr m_xkb = nullptr;
     XModifierKeymap* m_modifiers = nullptr;
     int m_group = 0;
+    unsigned m_locked = 0;
+    unsigned m_lockModifiers = 0;
+    KeyCode m_capsLock = 0;
     KeyCode m_spare = 0;
     std::map<char32_t, KeyStroke> m_layout;
 };
 
 } // namespace
+
+QString argumentText(const Json& map, const char* key)
+{
+    const auto it = map.find(key);
+    if (it == map.end() || !it->is_string()) {
+        return {};
+    }
+    const std::string& utf8 = it->get_ref<const std::string&>();
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
 
 int AutoTypeRequest::pauseOf(const Json& arguments)
 {
@@ -314,8 +349,8 @@ int AutoTypeRequest::pauseOf(const Json& arguments)
 AutoTypeRequest AutoTypeRequest::fromArguments(const Json& arguments)
 {
     AutoTypeRequest request;
-    request.username = textOf(arguments, "username");
-    request.password = textOf(arguments, "password");
+    request.username = argumentText(arguments, "username");
+    request.password = argumentText(arguments, "password");
     if (const auto target = arguments.find("targetWindow"); target != arguments.end()) {
         if (target->is_number_unsigned()) {
             request.targetWindow = target->get<std::uint64_t>();

@@ -7,6 +7,10 @@
 
 #include <cstdint>
 
+// A text argument of a channel call, over its full length (zero characters kept,
+// invalid UTF-8 as U+FFFD); empty when missing or not a string.
+QString argumentText(const Json& map, const char* key);
+
 // What one "autoType" call asks for, read from its argument map.
 struct AutoTypeRequest {
     QString username;

@@ -6,6 +6,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -230,7 +231,7 @@ TEST(AutoTypeNative, NothingReachesAWindowThatIsNotTheTarget)
     EXPECT_EQ(d.state(1)["fields"], fields("", ""));
 }
 
-TEST(AutoTypeNative, AHeldModifierKeyStopsTypingAfterASecond)
+TEST(AutoTypeNative, HeldModifiersStopTypingAfterASecondAndCapsLockChangesNothing)
 {
     Desktop d;
     SKIP_WITHOUT_DISPLAY(d.display);
@@ -249,5 +250,16 @@ TEST(AutoTypeNative, AHeldModifierKeyStopsTypingAfterASecond)
     d.keys(0);
     EXPECT_EQ(d.autoType({{"username", "ax"}, {"targetWindow", *form}}), replied(true));
     EXPECT_EQ(d.state(0)["fields"], fields("ax", ""));
+
+    // With Caps Lock on, letters still arrive in the case they were given.
+    const KeyCode capsLock = XKeysymToKeycode(keys, XK_Caps_Lock);
+    XTestFakeKeyEvent(keys, capsLock, True, CurrentTime);
+    XTestFakeKeyEvent(keys, capsLock, False, CurrentTime);
+    XSync(keys, False);
+    EXPECT_EQ(d.autoType({{"username", "bY1!\xd0\xb6"}, {"targetWindow", *form}}), replied(true));
+    EXPECT_EQ(d.state(0)["fields"], fields("axbY1!\xd0\xb6", ""));
+    XkbStateRec state{};
+    XkbGetState(keys, XkbUseCoreKbd, &state);
+    EXPECT_NE(state.locked_mods & LockMask, 0u) << "Caps Lock is on again";
     XCloseDisplay(keys);
 }
