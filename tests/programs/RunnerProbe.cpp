@@ -1,7 +1,8 @@
 // Usage: runner_probe bring-to-front
 //        runner_probe first-instance [arguments...]   (commands on stdin: minimize, hide, close, quit)
 //        runner_probe splash LOCALE SCREENSHOT.png
-//        runner_probe application   (JSON lines on stdin: {"call": METHOD, "args": ...},
+//        runner_probe application   (JSON lines on stdin: {"call": METHOD, "args": ...,
+//                                    "channel": "windows_auth" (else the application channel)},
 //                                    {"quick": "show" | "create" | "state"}, {"ticks": true}
 //                                    (how often a 20 ms UI timer fired), {"quit": true})
 // Each result is one JSON object per line on stdout.
@@ -299,7 +300,9 @@ int application()
             input.setEnabled(false);
             QCoreApplication::exit(0);
         } else if (command.contains("call")) {
-            callApplication(program.channels().channel(MethodChannelHub::kApplication),
+            const bool windowsAuth = command.value("channel", "") == "windows_auth";
+            callApplication(program.channels().channel(windowsAuth ? MethodChannelHub::kWindowsAuth
+                                                                   : MethodChannelHub::kApplication),
                             QString::fromStdString(command["call"].get<std::string>()),
                             command.value("args", Json()));
         } else if (command.value("ticks", false)) {

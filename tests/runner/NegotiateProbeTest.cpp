@@ -2,6 +2,9 @@
 
 #include "fakes/FakeHttpServer.h"
 #include "support/Async.h"
+#include "support/XvfbDisplay.h"
+
+#include "ProbeProcess.h"
 
 #include <QTcpServer>
 #include <QTimer>
@@ -169,4 +172,21 @@ TEST(NegotiateProbe, TheUiThreadKeepsRunningWhileTheServerTakesItsTime)
     timer.start(100);
     EXPECT_EQ(f.get(f.url(QStringLiteral("/slow"))), answered(302));
     EXPECT_GE(ticks, 20) << "the timer stood still during the request";
+}
+
+TEST(NegotiateProbe, TheProgramAnswersOnItsWindowsAuthChannel)
+{
+    XvfbDisplay display;
+    SKIP_WITHOUT_DISPLAY(display);
+    Probe program(display.environment(), {QStringLiteral("application")});
+    ASSERT_TRUE(program.next("ready")) << program.errors().toStdString();
+    const auto call = [&](const Json& args) {
+        program.send(QByteArray::fromStdString(
+            Json{{"call", "negotiateGet"}, {"channel", "windows_auth"}, {"args", args}}.dump()));
+        return program.next().value_or(Json());
+    };
+    EXPECT_EQ(call(Json{{"url", "http://127.0.0.1/"}}),
+              (Json{{"event", "reply"}, {"method", "negotiateGet"}, {"result", {{"error", "invalid_url"}}}}));
+    EXPECT_EQ(call(Json{{"url", ""}}), (Json{{"event", "error"}, {"method", "negotiateGet"},
+                                             {"code", "invalid_arguments"}, {"message", "Missing url."}}));
 }
