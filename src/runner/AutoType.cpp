@@ -2,7 +2,6 @@
 
 #include "BringToFront.h"
 
-#include <QThread>
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -13,10 +12,9 @@
 
 #include <cctype>
 #include <chrono>
-#include <climits>
-#include <cstdlib>
 #include <limits>
 #include <map>
+#include <optional>
 #include <thread>
 #include <vector>
 
