@@ -1,11 +1,16 @@
 #include "ApplicationChannel.h"
 
+#include "AutoType.h"
+#include "AutoTypeFollowUp.h"
 #include "BringToFront.h"
+#include "HostWindow.h"
 #include "PasteWatch.h"
 #include "ProtectedClipboard.h"
 #include "QuickAccessPlacement.h"
 
+#include <QCoroFuture>
 #include <QGuiApplication>
+#include <QtConcurrent>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,17 +26,6 @@ MethodChannelError badArguments(const char* message)
     return MethodChannelError(QStringLiteral("Bad arguments"), QString::fromLatin1(message));
 }
 
-// A value of the map as text, over its full length; anything but a string is empty.
-QString textOf(const Json& map, const char* key)
-{
-    const auto it = map.find(key);
-    if (it == map.end() || !it->is_string()) {
-        return {};
-    }
-    const std::string& utf8 = it->get_ref<const std::string&>();
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
@@ -39,9 +33,13 @@ bool onX11()
 
 } // namespace
 
-ApplicationChannel::ApplicationChannel(ProtectedClipboard& clipboard, PasteWatch& pasteWatch, Terminate terminate)
-    : m_clipboard(clipboard), m_pasteWatch(pasteWatch), m_terminate(std::move(terminate))
+ApplicationChannel::ApplicationChannel(ProtectedClipboard& clipboard, PasteWatch& pasteWatch, Terminate terminate,
+                                       Typist typist)
+    : m_clipboard(clipboard), m_pasteWatch(pasteWatch), m_terminate(std::move(terminate)), m_typist(std::move(typist))
 {
+    if (!m_typist) {
+        m_typist = [](const AutoTypeRequest& request) { return autoTypeOnX11(request); };
+    }
     if (!m_terminate) {
         m_terminate = [](int code) {
             std::fflush(nullptr);
@@ -60,8 +58,6 @@ QCoro::Task<Json> ApplicationChannel::handle(const QString& method, const Json& 
     // Names are compared exactly.
     static const std::pair<QString, Method> kMethods[] = {
         {QStringLiteral("terminateProcess"), &ApplicationChannel::terminateProcess},
-        // NOT BUILT YET: typing into the foreground window comes with the auto-type work.
-        {QStringLiteral("autoType"), &ApplicationChannel::autoType},
         {QStringLiteral("copyUsernamePassword"), &ApplicationChannel::copyUsernamePassword},
         {QStringLiteral("clearClipboard"), &ApplicationChannel::clearClipboard},
         {QStringLiteral("copySensitive"), &ApplicationChannel::copySensitive},
@@ -69,6 +65,9 @@ QCoro::Task<Json> ApplicationChannel::handle(const QString& method, const Json& 
          &ApplicationChannel::moveAndCenterWindowToCursorScreen},
         {QStringLiteral("forceForegroundQuickAccessWindow"), &ApplicationChannel::forceForegroundQuickAccessWindow},
     };
+    if (method == QLatin1String("autoType")) {
+        co_return co_await autoType(arguments);
+    }
     for (const auto& [name, member] : kMethods) {
         if (name == method) {
             co_return (this->*member)(arguments);
@@ -120,12 +119,30 @@ Json ApplicationChannel::terminateProcess(const Json&)
     return nullptr;
 }
 
-Json ApplicationChannel::autoType(const Json& arguments)
+QCoro::Task<Json> ApplicationChannel::autoType(Json arguments)
 {
     if (!arguments.is_object()) {
         throw badArguments("Expected map arguments.");
     }
-    throw MethodChannelError(QStringLiteral("notImplemented"), QStringLiteral("autoType"));
+    if (!onX11()) {
+        // Programs cannot type into other windows on a Wayland desktop.
+        co_return false;
+    }
+    const AutoTypeRequest request = AutoTypeRequest::fromArguments(arguments);
+    Typist typist = m_typist;
+    QFuture<bool> typing = QtConcurrent::run([typist, request] { return typist(request); });
+    const bool typed = co_await typing;
+    // Something may take the focus from the target right after typing (a closing
+    // window, a notice): the target is brought back for a short while.
+    HostWindow* main = HostWindow::mainWindow();
+    if (typed && request.targetWindow != 0 && main != nullptr && x11WindowExists(request.targetWindow)) {
+        AutoTypeFollowUp::Window window;
+        window.exists = [](WId w) { return x11WindowExists(w); };
+        window.active = [] { return activeX11Window(); };
+        window.bringToFront = [](WId w) { BringToFront(w); };
+        AutoTypeFollowUp::start(static_cast<WId>(request.targetWindow), main->winId(), std::move(window), main);
+    }
+    co_return typed;
 }
 
 Json ApplicationChannel::copyUsernamePassword(const Json& arguments)
@@ -134,7 +151,7 @@ Json ApplicationChannel::copyUsernamePassword(const Json& arguments)
         throw badArguments("Expected map arguments.");
     }
     // Failures travel as data: false when no watch can run on this desktop.
-    return m_pasteWatch.start(textOf(arguments, "username"), textOf(arguments, "password"));
+    return m_pasteWatch.start(argumentText(arguments, "username"), argumentText(arguments, "password"));
 }
 
 Json ApplicationChannel::clearClipboard(const Json&)

@@ -4,6 +4,7 @@
 
 #include <functional>
 
+struct AutoTypeRequest;
 class PasteWatch;
 class ProtectedClipboard;
 
@@ -14,8 +15,11 @@ public:
     // Ends the process with the code; the program's default leaves at once, without
     // the usual clean-up.
     using Terminate = std::function<void(int code)>;
+    // Types an auto-type request into the window in front; runs on a worker thread.
+    using Typist = std::function<bool(const AutoTypeRequest&)>;
 
-    ApplicationChannel(ProtectedClipboard& clipboard, PasteWatch& pasteWatch, Terminate terminate = {});
+    ApplicationChannel(ProtectedClipboard& clipboard, PasteWatch& pasteWatch, Terminate terminate = {},
+                       Typist typist = {});
 
     QCoro::Task<Json> handle(const QString& method, const Json& arguments);
     // The handler to install on the channel (refers to this object).
@@ -29,8 +33,8 @@ public:
 
 private:
     Json terminateProcess(const Json& arguments);
-    // Answers "notImplemented" until auto-type lands.
-    Json autoType(const Json& arguments);
+    // Types on a worker thread; the reply comes when typing ends.
+    QCoro::Task<Json> autoType(Json arguments);
     Json copyUsernamePassword(const Json& arguments);
     Json clearClipboard(const Json& arguments);
     Json copySensitive(const Json& arguments);
@@ -40,4 +44,5 @@ private:
     ProtectedClipboard& m_clipboard;
     PasteWatch& m_pasteWatch;
     Terminate m_terminate;
+    Typist m_typist;
 };

@@ -90,11 +90,24 @@ void discardError(xcb_connection_t* c, xcb_void_cookie_t cookie)
 WId activeX11Window()
 {
     xcb_connection_t* c = x11Connection();
-    if (c == nullptr) {
-        return 0;
-    }
-    const xcb_window_t root = rootWindow(c);
-    return activeWindow(c, root, hasWindowManager(c, root));
+    return c != nullptr ? activeX11Window(c) : 0;
+}
+
+WId activeX11Window(xcb_connection_t* connection)
+{
+    const xcb_window_t root = rootWindow(connection);
+    return activeWindow(connection, root, hasWindowManager(connection, root));
+}
+
+bool x11WindowExists(WId window)
+{
+    xcb_connection_t* c = x11Connection();
+    return c != nullptr && x11WindowExists(c, window);
+}
+
+bool x11WindowExists(xcb_connection_t* connection, WId window)
+{
+    return window != 0 && windowExists(connection, static_cast<xcb_window_t>(window));
 }
 
 void BringToFront(WId window)

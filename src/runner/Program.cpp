@@ -2,6 +2,7 @@
 
 #include "ApplicationChannel.h"
 #include "NativeSplash.h"
+#include "NegotiateProbe.h"
 #include "PasteWatch.h"
 #include "ProtectedClipboard.h"
 #include "RecordKeyWatch.h"
@@ -44,7 +45,9 @@ std::optional<int> Program::start()
     m_clipboard = std::make_unique<ProtectedClipboard>();
     m_pasteWatch = std::make_unique<PasteWatch>(*m_clipboard, [] { return std::make_unique<RecordKeyWatch>(); });
     m_application = std::make_unique<ApplicationChannel>(*m_clipboard, *m_pasteWatch);
+    m_negotiate = std::make_unique<NegotiateProbe>();
     HostWindow::Setup setup;
+    setup.windowsAuthHandler = m_negotiate->handler();
     setup.applicationHandler = m_application->handler();
     setup.splashHandler = NativeSplash::channelHandler(m_splash);
     setup.sessionEvents = m_sessionEvents.get();

@@ -17,6 +17,7 @@ class ArgumentHandOver;
 class PasteWatch;
 class ProtectedClipboard;
 class NativeSplash;
+class NegotiateProbe;
 class SessionLockWatcher;
 
 // The program's start, in order: hand over to a running instance or become it,
@@ -51,4 +52,5 @@ private:
     std::unique_ptr<ProtectedClipboard> m_clipboard;
     std::unique_ptr<PasteWatch> m_pasteWatch;
     std::unique_ptr<ApplicationChannel> m_application;
+    std::unique_ptr<NegotiateProbe> m_negotiate;
 };

@@ -5,6 +5,9 @@
 //        paste_target copy-plain TEXT   copies TEXT as plain text; exits on a line on stdin
 //        paste_target clipboard-manager owns CLIPBOARD_MANAGER and saves what an exiting
 //                                       owner hands it
+//        paste_target fields            a sign-in form of two line edits that reports each
+//                                       key with its time and the texts on Enter; stdin:
+//                                       "activate", "state"
 // Each event is one JSON object per line on stdout.
 #include "BringToFront.h"
 
@@ -15,6 +18,8 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QThread>
@@ -57,6 +62,44 @@ protected:
 
 private:
     int m_delayMs;
+};
+
+// Two line edits like a sign-in form: each key press is reported with the field it
+// went to and the milliseconds since the start.
+class Fields : public QWidget {
+public:
+    Fields()
+    {
+        setWindowTitle(QStringLiteral("Sign In"));
+        auto* layout = new QVBoxLayout(this);
+        for (QLineEdit*& field : m_fields) {
+            field = new QLineEdit(this);
+            field->installEventFilter(this);
+            layout->addWidget(field);
+            connect(field, &QLineEdit::returnPressed, this, [this] {
+                report({{"event", "enter"}, {"fields", texts()}});
+            });
+        }
+        m_clock.start();
+        resize(300, 100);
+    }
+    Json texts() const { return Json::array({m_fields[0]->text().toStdString(), m_fields[1]->text().toStdString()}); }
+    void focusFirst() { m_fields[0]->setFocus(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            report({{"event", "key"}, {"field", watched == m_fields[0] ? 0 : 1}, {"key", key->key()},
+                    {"text", key->text().toStdString()}, {"ms", m_clock.elapsed()}});
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* m_fields[2] = {};
+    QElapsedTimer m_clock;
 };
 
 void showAndActivate(QWidget& window)
@@ -192,6 +235,19 @@ int main(int argc, char** argv)
         Target target(args.value(0).toInt());
         showAndActivate(target);
         onInput(&target, [&target](const QString&) { showAndActivate(target); });
+        return QApplication::exec();
+    }
+    if (scenario == QLatin1String("fields")) {
+        Fields fields;
+        fields.focusFirst();
+        showAndActivate(fields);
+        onInput(&fields, [&fields](const QString& command) {
+            if (command == QLatin1String("activate")) {
+                showAndActivate(fields);
+                return;
+            }
+            report({{"event", "state"}, {"fields", fields.texts()}, {"active", activeX11Window() == fields.winId()}});
+        });
         return QApplication::exec();
     }
     if (scenario == QLatin1String("quick-access")) {

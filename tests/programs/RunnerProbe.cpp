@@ -1,8 +1,10 @@
 // Usage: runner_probe bring-to-front
 //        runner_probe first-instance [arguments...]   (commands on stdin: minimize, hide, close, quit)
 //        runner_probe splash LOCALE SCREENSHOT.png
-//        runner_probe application   (JSON lines on stdin: {"call": METHOD, "args": ...},
-//                                    {"quick": "show" | "create" | "state"}, {"quit": true})
+//        runner_probe application   (JSON lines on stdin: {"call": METHOD, "args": ...,
+//                                    "channel": "windows_auth" (else the application channel)},
+//                                    {"quick": "show" | "create" | "state"}, {"ticks": true}
+//                                    (how often a 20 ms UI timer fired), {"quit": true})
 // Each result is one JSON object per line on stdout.
 #include "BringToFront.h"
 #include "HostWindow.h"
@@ -19,6 +21,7 @@
 #include <QSocketNotifier>
 #include <QTextStream>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <xcb/xcb.h>
@@ -281,7 +284,12 @@ int application()
         report(state);
     };
     waitFor([&] { return program.window().windowHandle() && program.window().windowHandle()->isExposed(); });
-    report({{"event", "ready"}});
+    // Shows whether the UI thread keeps running while a call works.
+    int ticks = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&ticks] { ++ticks; });
+    ticker.start(20);
+    report({{"event", "ready"}, {"window", static_cast<quint64>(program.window().winId())}});
     QSocketNotifier input(0, QSocketNotifier::Read);
     QObject::connect(&input, &QSocketNotifier::activated, [&] {
         QTextStream in(stdin);
@@ -292,9 +300,13 @@ int application()
             input.setEnabled(false);
             QCoreApplication::exit(0);
         } else if (command.contains("call")) {
-            callApplication(program.channels().channel(MethodChannelHub::kApplication),
+            const bool windowsAuth = command.value("channel", "") == "windows_auth";
+            callApplication(program.channels().channel(windowsAuth ? MethodChannelHub::kWindowsAuth
+                                                                   : MethodChannelHub::kApplication),
                             QString::fromStdString(command["call"].get<std::string>()),
                             command.value("args", Json()));
+        } else if (command.value("ticks", false)) {
+            report({{"event", "ticks"}, {"count", ticks}});
         } else if (command.value("quick", "") == "show") {
             quick = makeWindow(QuickAccessPlacement::kTitle);
             quickState();

@@ -1,4 +1,5 @@
 #include "ApplicationChannel.h"
+#include "AutoType.h"
 #include "PasteWatch.h"
 #include "ProtectedClipboard.h"
 #include "QuickAccessPlacement.h"
@@ -156,8 +157,7 @@ TEST(ApplicationChannel, ErrorRepliesAndUnknownMethods)
         {"copyUsernamePassword", nullptr, badMap},
         {"copyUsernamePassword", Json::array(), badMap},
         {"autoType", 1, badMap},
-        // Typing comes with the auto-type work.
-        {"autoType", Json::object(), {QStringLiteral("notImplemented"), QStringLiteral("autoType")}},
+        {"autoType", Json::array(), badMap},
         {"copysensitive", "pw", {QStringLiteral("notImplemented"), QStringLiteral("copysensitive")}},
         {"copySensitive ", "pw", {QStringLiteral("notImplemented"), QStringLiteral("copySensitive ")}},
         {"", nullptr, {QStringLiteral("notImplemented"), QString()}},
@@ -167,6 +167,22 @@ TEST(ApplicationChannel, ErrorRepliesAndUnknownMethods)
         EXPECT_EQ(f.error(c.method, c.args), c.expected);
     }
     EXPECT_FALSE(f.watch.isWatching()) << "a refused request starts nothing";
+}
+
+TEST(ApplicationChannel, AutoTypeOffX11TypesNothingAndAnswersFalse)
+{
+    // The tests run on the offscreen platform, where no other window can be reached.
+    int typed = 0;
+    ProtectedClipboard clipboard;
+    FakeKeyWatch::Log keys;
+    PasteWatch watch{clipboard, [&keys] { return std::make_unique<FakeKeyWatch>(keys); }};
+    ApplicationChannel channel{clipboard, watch, [](int) {}, [&typed](const AutoTypeRequest&) {
+                                   ++typed;
+                                   return true;
+                               }};
+    const Json args{{"username", "u"}, {"password", "p"}, {"commands", Json::array({"{USERNAME}"})}};
+    EXPECT_EQ(runTask(channel.handle(QStringLiteral("autoType"), args)), Json(false));
+    EXPECT_EQ(typed, 0);
 }
 
 TEST(ApplicationChannel, TerminateRepliesFirstThenDropsOurProtectedTextAndExitsWithZero)
