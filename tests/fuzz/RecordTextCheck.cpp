@@ -7,20 +7,33 @@
 
 namespace {
 
-// Reads `text` as a record of `type` the way outside text reaches the reader: parsed
-// without exceptions, then read; false when either refuses it.
+// Reads `text` as a record of `type` the way outside text reaches the reader: straight
+// from the text; false when the reader refuses it. A text it accepts must read the same
+// through a Json tree.
 bool readText(const models::RecordType& type, std::string_view text, std::unique_ptr<models::Record>& out)
 {
-    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (json.is_discarded()) {
-        return false;
-    }
     try {
-        out = models::Record::readNew(type, json);
+        out = models::Record::readNewText(type, text);
     } catch (const models::RecordReadError&) {
         return false;
     }
-    return out != nullptr;
+    if (!out) {
+        return false;
+    }
+    const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (json.is_discarded()) {
+        fuzz::fail("the text reader accepts a text the Json parser refuses");
+    }
+    std::unique_ptr<models::Record> viaTree;
+    try {
+        viaTree = models::Record::readNew(type, json);
+    } catch (const models::RecordReadError&) {
+        fuzz::fail("a text the text reader accepts fails through a Json tree");
+    }
+    if (viaTree->toJson() != out->toJson()) {
+        fuzz::fail("a text reads differently through a Json tree");
+    }
+    return true;
 }
 
 void checkRoundTrip(const models::Record& record)

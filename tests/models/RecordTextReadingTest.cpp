@@ -191,10 +191,14 @@ TEST(RecordTextReading, NestingDeeperThanTheLimitIsASyntaxErrorNotACrash)
     const std::string overLimit = R"({"Extra": )" + nested(limit, "1") + "}";
     EXPECT_EQ(viaText<Sample>(atLimit), viaJsonTree<Sample>(atLimit));
     EXPECT_TRUE(viaText<Sample>(atLimit).readable);
+    // Empty containers count as levels too, right at the limit.
+    const std::string emptyAtLimit = R"({"Extra": )" + nested(limit - 2, "[]") + "}";
+    EXPECT_TRUE(viaText<Sample>(emptyAtLimit).readable);
 
     const std::string deep(10'000, '[');
     const std::string hostile[] = {
         overLimit,
+        R"({"Extra": )" + nested(limit - 1, "[]") + "}",
         R"({"Unknown": )" + nested(10'000, "") + "}",
         R"({"Extra": )" + nested(10'000, "1") + "}",
         nested(10'000, "{}"),

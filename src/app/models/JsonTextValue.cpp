@@ -27,10 +27,12 @@ thread_local ThreadParser threadParser;
 
 bool prepare(simdjson::dom::parser& parser, size_t capacity)
 {
-    // simdjson counts the level of a scalar inside the deepest container, so one more
-    // than the limit admits exactly kMaxJsonDepth nested arrays and objects.
+    // simdjson counts the level of a scalar inside the deepest container, but not inside
+    // an empty one, so its count is off by one either way near the limit. Texts that
+    // reach the limit by its count are refused here and read by the shared outside-JSON
+    // reader, which counts exactly; real texts never come near it.
     return parser.allocate(std::max<size_t>(capacity, simdjson::dom::MINIMAL_DOCUMENT_CAPACITY),
-                           size_t(kMaxJsonDepth) + 1)
+                           size_t(kMaxJsonDepth))
         == simdjson::SUCCESS;
 }
 
@@ -140,7 +142,7 @@ JsonTextValue::Status JsonTextValue::Document::parse(std::string_view text, Json
         root = JsonTextValue(element);
         return Status::Ok;
     }
-    return error == simdjson::DEPTH_ERROR ? Status::TooDeep : Status::Refused;
+    return Status::Refused;
 }
 
 const char* JsonTextValue::typeName() const

@@ -25,8 +25,8 @@ public:
 
     enum class Status {
         Ok,
-        TooDeep, // more nested arrays and objects than kMaxJsonDepth
-        Refused, // not JSON, or a form this parser does not take (see Document::parse)
+        Refused, // not JSON, nested near kMaxJsonDepth, or a form this parser does not take
+                 // (see Document::parse)
     };
 
     // One parsed text; its values live as long as it does. It borrows the calling

@@ -154,28 +154,15 @@ const char* const kTooDeepMessage = "The JSON text is nested too deeply";
     throw RecordReadError(RecordReadError::Kind::Syntax, std::string(), message);
 }
 
-struct TooDeep {};
-
-// The Json parser's reading of a text, refusing the same nesting as the text reader.
+// The shared outside-JSON reading of a text, with the reader's own error texts.
 Json parseLimited(std::string_view text)
 {
-    Json json;
-    try {
-        json = Json::parse(
-            text,
-            [](int depth, Json::parse_event_t event, Json&) {
-                if ((event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start)
-                    && depth >= kMaxJsonDepth)
-                    throw TooDeep{};
-                return true;
-            },
-            false);
-    } catch (const TooDeep&) {
+    OutsideJson::Result parsed = OutsideJson::parse(text);
+    if (parsed.failure == OutsideJson::Failure::TooDeep)
         textError(kTooDeepMessage);
-    }
-    if (json.is_discarded())
+    if (!parsed.ok())
         textError(kNotJsonMessage);
-    return json;
+    return std::move(parsed.value);
 }
 
 } // namespace
@@ -207,12 +194,11 @@ public:
         case JsonTextValue::Status::Ok:
             readInto(record, root);
             return;
-        case JsonTextValue::Status::TooDeep:
-            textError(kTooDeepMessage);
         case JsonTextValue::Status::Refused:
             break;
         }
-        // Not JSON, or integers beyond 64 bits: the Json parser decides.
+        // Not JSON, nested near the limit, or integers beyond 64 bits: the shared
+        // outside-JSON reader decides.
         readInto(record, JsonTreeValue(parseLimited(text)));
     }
 
