@@ -82,7 +82,7 @@ RecordType::RecordType(const char* name, const RecordType* base, std::span<const
     for (quint16 i : writeOrder_) {
         if (fields_[i]->has(FieldFlag::Search))
             searchOrder_.push_back(i);
-        if (fields_[i]->has(FieldFlag::Resolve))
+        if (twinCarries(i))
             resolveOrder_.push_back(i);
     }
 
