@@ -34,54 +34,18 @@
 #include "models/connection/Uri.h"
 #include "models/connection/VarnexConnection.h"
 
+#include "../RecordReads.h"
+
 #include <gtest/gtest.h>
 
 using namespace models;
-
-namespace {
-
-std::vector<std::string> keysOf(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : object.items())
-        keys.push_back(k);
-    return keys;
-}
-
-int indexOf(const std::vector<std::string>& keys, const std::string& key)
-{
-    const auto it = std::find(keys.begin(), keys.end(), key);
-    return it == keys.end() ? -1 : int(it - keys.begin());
-}
-
-Json writeRead(const RecordType& type, const char* json)
-{
-    return Record::readNew(type, Json::parse(json))->toJson();
-}
-
-std::string readError(const RecordType& type, const char* json)
-{
-    try {
-        Record::readNew(type, Json::parse(json));
-    } catch (const RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
-}
-
-} // namespace
 
 // An empty object reads into an all-null record that writes every key, null, in the
 // table's order: the count, where "UnknownProperties" and "IsEmpty" stand (-1: absent),
 // and the first and last keys.
 TEST(SubRecordTables, EmptyRecordsWriteTheirKeysInOrder)
 {
-    struct Case {
-        const RecordType& type;
-        int count, unknownAt, isEmptyAt;
-        const char *first, *last;
-    };
-    const Case cases[] = {
+    const EmptyForm cases[] = {
         {ConnectionEvents::staticType(), 109, 0, 108, "UnknownProperties", "IsEmpty"},
         {PortKnock::staticType(), 4, 3, -1, "Port", "UnknownProperties"},
         {BaseConnectionOverride::staticType(), 169, 146, 55, "AudioQualityMode", "WebBrowserApplication"},
@@ -118,20 +82,8 @@ TEST(SubRecordTables, EmptyRecordsWriteTheirKeysInOrder)
         {Uri::staticType(), 22, -1, -1, "AbsolutePath", "UserInfo"},
         {ConnectionHandbookPage::staticType(), 18, 17, -1, "Changed", "UnknownProperties"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type.name());
-        const Json out = Record::readNew(c.type, Json::object())->toJson();
-        const auto keys = keysOf(out);
-        ASSERT_EQ(int(keys.size()), c.count);
-        EXPECT_EQ(indexOf(keys, "UnknownProperties"), c.unknownAt);
-        EXPECT_EQ(indexOf(keys, "IsEmpty"), c.isEmptyAt);
-        EXPECT_EQ(keys.front(), c.first);
-        EXPECT_EQ(keys.back(), c.last);
-        for (const auto& [k, v] : out.items())
-            EXPECT_TRUE(v.is_null()) << k;
-        // Reading the written form gives the same text again.
-        EXPECT_EQ(Record::readNew(c.type, out)->toJson().dump(), out.dump());
-    }
+    for (const auto& c : cases)
+        expectEmptyForm(c);
 }
 
 TEST(SubRecordTables, KeysThatBreakTheUsualOrderOrSpelling)

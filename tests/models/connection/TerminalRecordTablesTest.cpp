@@ -24,7 +24,7 @@
 #include "models/connection/WindowsTerminalContext.h"
 #include "models/connection/WindowsTerminalProfile.h"
 #include "models/connection/XWindowConnection.h"
-#include "../JsonKeys.h"
+#include "../RecordReads.h"
 
 #include <QFile>
 
@@ -35,27 +35,6 @@ using namespace models;
 namespace {
 
 using Keys = std::vector<std::string>;
-
-int indexOf(const Keys& keys, const std::string& key)
-{
-    const auto it = std::find(keys.begin(), keys.end(), key);
-    return it == keys.end() ? -1 : int(it - keys.begin());
-}
-
-Json writeRead(const RecordType& type, const char* json)
-{
-    return Record::readNew(type, Json::parse(json))->toJson();
-}
-
-std::string readError(const RecordType& type, const char* json)
-{
-    try {
-        Record::readNew(type, Json::parse(json));
-    } catch (const RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
-}
 
 std::string codesUpTo(int last)
 {
@@ -86,12 +65,7 @@ const RecordType* typeNamed(const std::string& name)
 // and the first and last keys.
 TEST(TerminalRecordTables, EmptyRecordsWriteTheirKeysInOrder)
 {
-    struct Case {
-        const RecordType& type;
-        int count, unknownAt, isEmptyAt;
-        const char *first, *last;
-    };
-    const Case cases[] = {
+    const EmptyForm cases[] = {
         {TerminalConnection::staticType(), 253, 0, 252, "UnknownProperties", "IsEmpty"},
         {TerminalConnectionMac::staticType(), 255, 0, 254, "UnknownProperties", "IsEmpty"},
         {TerminalConnectionMobile::staticType(), 257, 0, 256, "UnknownProperties", "IsEmpty"},
@@ -109,29 +83,17 @@ TEST(TerminalRecordTables, EmptyRecordsWriteTheirKeysInOrder)
         {PowerShellConnection::staticType(), 54, 0, 53, "UnknownProperties", "IsEmpty"},
         {ITermConnection::staticType(), 66, 0, -1, "UnknownProperties", "UserName"},
         {CmdConnection::staticType(), 48, 0, 47, "UnknownProperties", "IsEmpty"},
-        {ScriptConnection::staticType(), 12, 0, -1, "UnknownProperties", nullptr},
+        {ScriptConnection::staticType(), 12, 0, -1, "UnknownProperties", "UserName"},
         {TerminalServerConnection::staticType(), 8, 0, -1, "UnknownProperties", "UserName"},
         {XWindowConnection::staticType(), 2, 0, -1, "UnknownProperties", "FileName"},
-        {WebDavConnection::staticType(), 57, 0, -1, "UnknownProperties", nullptr},
+        {WebDavConnection::staticType(), 57, 0, -1, "UnknownProperties", "VerboseLevel"},
         {FtpConnection::staticType(), 89, 0, -1, "UnknownProperties", "VerboseLevel"},
         {ScpConnection::staticType(), 62, 0, -1, "UnknownProperties", "VerboseLevel"},
         {SMBConnection::staticType(), 8, 0, -1, "UnknownProperties", "UserName"},
-        {FileExplorerConnection::staticType(), 13, 0, -1, "UnknownProperties", nullptr},
+        {FileExplorerConnection::staticType(), 13, 0, -1, "UnknownProperties", "ViewStyle"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type.name());
-        const Json out = Record::readNew(c.type, Json::object())->toJson();
-        const auto keys = keysOf(out);
-        ASSERT_EQ(int(keys.size()), c.count);
-        EXPECT_EQ(indexOf(keys, "UnknownProperties"), c.unknownAt);
-        EXPECT_EQ(indexOf(keys, "IsEmpty"), c.isEmptyAt);
-        EXPECT_EQ(keys.front(), c.first);
-        if (c.last)
-            EXPECT_EQ(keys.back(), c.last);
-        for (const auto& [k, v] : out.items())
-            EXPECT_TRUE(v.is_null()) << k;
-        EXPECT_EQ(Record::readNew(c.type, out)->toJson().dump(), out.dump());
-    }
+    for (const auto& c : cases)
+        expectEmptyForm(c);
 }
 
 // Orders that are easy to get wrong: case-insensitive sorting, keys placed apart from
@@ -396,6 +358,13 @@ TEST(TerminalRecordTables, FixtureRoundTripsByteForByte)
     Connection connection;
     connection.setTerminal(TerminalConnectionMac::fromJson(fixture.at("TerminalConnectionMac")));
     EXPECT_EQ(connection.toJson().at("Terminal").dump(), fixture.at("TerminalConnectionMac").dump());
+    // Held as a desktop terminal, the variant answers with its own "IsEmpty".
+    TerminalConnectionMac mac;
+    mac.setIsEmpty(true);
+    const TerminalConnection& asBase = mac;
+    EXPECT_EQ(asBase.isEmpty(), true);
+    EXPECT_EQ(asBase.toJson().at("IsEmpty"), true);
+    EXPECT_EQ(asBase.toJson().size(), 255u);
     const Connection reread = Connection::fromText(connection.toJson().dump());
     ASSERT_TRUE(reread.terminal());
     EXPECT_EQ(&reread.terminal()->recordType(), &TerminalConnection::staticType());

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "models/Record.h"
+#include "models/RecordReadError.h"
+#include "JsonKeys.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+// Helpers of the record table tests.
+
+// The place of `key` among `keys`; -1 when absent.
+inline int indexOf(const std::vector<std::string>& keys, const std::string& key)
+{
+    const auto it = std::find(keys.begin(), keys.end(), key);
+    return it == keys.end() ? -1 : int(it - keys.begin());
+}
+
+// `json` read as `type` and written again.
+inline Json writeRead(const models::RecordType& type, const char* json)
+{
+    return models::Record::readNew(type, Json::parse(json))->toJson();
+}
+
+// The key and message of the error that reading `json` as `type` fails with.
+inline std::string readError(const models::RecordType& type, const char* json)
+{
+    try {
+        models::Record::readNew(type, Json::parse(json));
+    } catch (const models::RecordReadError& e) {
+        return e.key() + ": " + e.what();
+    }
+    return "no error";
+}
+
+// The form an empty object reads into: `count` keys, where "UnknownProperties" and
+// "IsEmpty" stand (-1: absent), and the first and last keys.
+struct EmptyForm {
+    const models::RecordType& type;
+    int count, unknownAt, isEmptyAt;
+    const char *first, *last;
+};
+
+// An empty object reads into an all-null record that writes every key, null, in the
+// table's order, and reads back to the same text.
+inline void expectEmptyForm(const EmptyForm& form)
+{
+    SCOPED_TRACE(form.type.name());
+    const Json out = models::Record::readNew(form.type, Json::object())->toJson();
+    const auto keys = keysOf(out);
+    ASSERT_EQ(int(keys.size()), form.count);
+    EXPECT_EQ(indexOf(keys, "UnknownProperties"), form.unknownAt);
+    EXPECT_EQ(indexOf(keys, "IsEmpty"), form.isEmptyAt);
+    EXPECT_EQ(keys.front(), form.first);
+    EXPECT_EQ(keys.back(), form.last);
+    for (const auto& [k, v] : out.items())
+        EXPECT_TRUE(v.is_null()) << k;
+    EXPECT_EQ(models::Record::readNew(form.type, out)->toJson().dump(), out.dump());
+}
