@@ -60,3 +60,29 @@ inline void expectEmptyForm(const EmptyForm& form)
         EXPECT_TRUE(v.is_null()) << k;
     EXPECT_EQ(models::Record::readNew(form.type, out)->toJson().dump(), out.dump());
 }
+
+// A value read from `json` as `type` and written back under `key`.
+struct WrittenValue {
+    const models::RecordType& type;
+    const char* json;
+    const char* key;
+    Json expected;
+};
+
+inline void expectWrittenValue(const WrittenValue& c)
+{
+    SCOPED_TRACE(std::string(c.type.name()) + " " + c.json);
+    EXPECT_EQ(writeRead(c.type, c.json).at(c.key).dump(), c.expected.dump());
+}
+
+// A read of `json` as `type` that fails with `error` ("key: message").
+struct ReadFailure {
+    const models::RecordType& type;
+    const char* json;
+    std::string error;
+};
+
+inline void expectReadFailure(const ReadFailure& c)
+{
+    EXPECT_EQ(readError(c.type, c.json), c.error) << c.type.name() << " " << c.json;
+}

@@ -121,13 +121,7 @@ TEST(SubRecordTables, KeysThatBreakTheUsualOrderOrSpelling)
 // truncated, lists with null items, untyped values kept, ignored keys.
 TEST(SubRecordTables, LookupAndConversionQuirks)
 {
-    struct Case {
-        const RecordType& type;
-        const char* json;
-        const char* key;
-        Json expected; // the value written back under `key`
-    };
-    const Case cases[] = {
+    const WrittenValue cases[] = {
         {AlternateConnection::staticType(), R"({"UserName": "a"})", "Username", nullptr},
         {AlternateConnection::staticType(), R"({"username": "b"})", "Username", "b"},
         {RunAsConnection::staticType(), R"({"userName": "c"})", "UserName", "c"},
@@ -189,11 +183,8 @@ TEST(SubRecordTables, LookupAndConversionQuirks)
          Json::parse(R"([null, {"Data": null, "DocumentationType": null, "ID": null, "Name": null,
                                 "SortPriority": 2, "UnknownProperties": null}])")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.type.name()) + " " + c.json);
-        const Json out = writeRead(c.type, c.json);
-        EXPECT_EQ(out.at(c.key).dump(), c.expected.dump());
-    }
+    for (const auto& c : cases)
+        expectWrittenValue(c);
 }
 
 TEST(SubRecordTables, KeysOutsideTheTableAreDropped)
@@ -211,12 +202,7 @@ TEST(SubRecordTables, KeysOutsideTheTableAreDropped)
 
 TEST(SubRecordTables, BadValuesFailTheWholeReadWithTheExactError)
 {
-    struct Case {
-        const RecordType& type;
-        const char* json;
-        const char* error;
-    };
-    const Case cases[] = {
+    const ReadFailure cases[] = {
         {BaseConnectionOverride::staticType(), R"({"AudioQualityMode": 4})",
          "AudioQualityMode: `4` is not one of the supported values: 0, 1, 2, 3"},
         {BaseConnectionOverride::staticType(), R"({"ToolCredentialSource": 15})",
@@ -260,5 +246,5 @@ TEST(SubRecordTables, BadValuesFailTheWholeReadWithTheExactError)
          "Segments: expected an array or null, found a text"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readError(c.type, c.json), c.error) << c.json;
+        expectReadFailure(c);
 }

@@ -165,13 +165,7 @@ TEST(TerminalRecordTables, KeysThatBreakTheUsualOrderOrSpelling)
 // truncated or kept real, enumerations per record, untyped values kept.
 TEST(TerminalRecordTables, LookupAndConversion)
 {
-    struct Case {
-        const RecordType& type;
-        const char* json;
-        const char* key;
-        Json expected; // the value written back under `key`
-    };
-    const Case cases[] = {
+    const WrittenValue cases[] = {
         {TerminalConnection::staticType(), R"({"Encoding": 12})", "Encoding", 12},
         {TerminalConnection::staticType(), R"({"AutoWrap": 1.0})", "AutoWrap", 1},
         {TerminalConnection::staticType(), R"({"sFTPTransferType": 2})", "SFTPTransferType", 2},
@@ -242,11 +236,8 @@ TEST(TerminalRecordTables, LookupAndConversion)
                                "Label": null, "Tooltip": null, "Type": null, "ValidValues": null,
                                "ValueType": null, "IsEmpty": null}])")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.type.name()) + " " + c.json);
-        const Json out = writeRead(c.type, c.json);
-        EXPECT_EQ(out.at(c.key).dump(), c.expected.dump());
-    }
+    for (const auto& c : cases)
+        expectWrittenValue(c);
 
     // A real number stays real even when written without a fraction.
     EXPECT_EQ(writeRead(WindowsTerminalProfile::staticType(), R"({"BackgroundImageOpacity": 1})")
@@ -272,12 +263,7 @@ TEST(TerminalRecordTables, LookupAndConversion)
 // own keys first, then "UnknownProperties", then the inherited keys.
 TEST(TerminalRecordTables, BadValuesFailTheWholeReadWithTheExactError)
 {
-    struct Case {
-        const RecordType& type;
-        const char* json;
-        std::string error;
-    };
-    const Case cases[] = {
+    const ReadFailure cases[] = {
         {TerminalConnection::staticType(), R"({"Encoding": 41})",
          "Encoding: `41` is not one of the supported values: " + codesUpTo(40)},
         {TerminalConnection::staticType(), R"({"SSHGatewayMode": 3})",
@@ -324,7 +310,7 @@ TEST(TerminalRecordTables, BadValuesFailTheWholeReadWithTheExactError)
         {XWindowConnection::staticType(), R"({"FileName": 1})", "FileName: expected a text or null, found a number"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readError(c.type, c.json), c.error) << c.type.name() << " " << c.json;
+        expectReadFailure(c);
 
     // An enumeration takes a number only.
     const std::string text = readError(TerminalConnection::staticType(), R"({"AutoWrap": "1"})");
