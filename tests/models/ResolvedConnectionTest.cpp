@@ -77,7 +77,9 @@ TEST(ResolvedConnection, RootTextsSlotsAndLists)
     EXPECT_FALSE(twin.parentID());
     EXPECT_FALSE(twin.agent());
     EXPECT_FALSE(twin.customer());
-    EXPECT_TRUE(twin.terminal().is_null()) << "a slot still held as raw JSON gives no twin";
+    ASSERT_TRUE(twin.terminal());
+    EXPECT_TRUE(twin.terminal()->isResolvedTwin());
+    EXPECT_EQ(twin.terminal()->host(), QStringLiteral("10.0.0.5"));
     ASSERT_TRUE(twin.hostDetails());
     EXPECT_TRUE(twin.hostDetails()->isResolvedTwin());
     EXPECT_EQ(twin.hostDetails()->host(), QStringLiteral("Lab/ssh"));

@@ -5,6 +5,7 @@
 #include "models/connection/AgentConnection.h"
 #include "models/connection/AlternateConnection.h"
 #include "models/connection/AutofillConnection.h"
+#include "models/connection/CmdConnection.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/ConnectionMetaInformation.h"
 #include "models/connection/ConnectionOTP.h"
@@ -12,20 +13,35 @@
 #include "models/connection/CustomerConnection.h"
 #include "models/connection/DataEntryConnection.h"
 #include "models/connection/DocumentConnection.h"
+#include "models/connection/FileExplorerConnection.h"
+#include "models/connection/FtpConnection.h"
 #include "models/connection/GroupConnection.h"
 #include "models/connection/HostConnection.h"
 #include "models/connection/HostListConnection.h"
+#include "models/connection/ITermConnection.h"
 #include "models/connection/InternalConnection.h"
 #include "models/connection/OTPInfo.h"
 #include "models/connection/PlayListConnection.h"
+#include "models/connection/PowerShellConnection.h"
+#include "models/connection/PuttyConnection.h"
 #include "models/connection/RecordingConnection.h"
 #include "models/connection/RootConnection.h"
 #include "models/connection/RunAsConnection.h"
+#include "models/connection/SMBConnection.h"
+#include "models/connection/ScpConnection.h"
+#include "models/connection/ScriptConnection.h"
 #include "models/connection/SecurityConnection.h"
 #include "models/connection/ShortcutConnection.h"
 #include "models/connection/SmartFolderConnection.h"
 #include "models/connection/TemplateConnection.h"
+#include "models/connection/TerminalConnection.h"
+#include "models/connection/TerminalConnectionMac.h"
+#include "models/connection/TerminalConnectionMobile.h"
+#include "models/connection/TerminalServerConnection.h"
 #include "models/connection/VarnexConnection.h"
+#include "models/connection/WebDavConnection.h"
+#include "models/connection/WindowsTerminalConnection.h"
+#include "models/connection/XWindowConnection.h"
 #include "models/enums/AlternateHostMode.h"
 #include "models/enums/ApplicationIntegrationMode.h"
 #include "models/enums/AuthentificationLevel.h"
@@ -518,7 +534,7 @@ namespace models {
     X(beyondTrustPasswordSafeConsole,                  setBeyondTrustPasswordSafeConsole,                  "BeyondTrustPasswordSafeConsole",                  RawRecord,  _,                             Resolve) \
     X(citrix,                                          setCitrix,                                          "Citrix",                                          RawRecord,  _,                             Resolve) \
     X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       RawRecord,  _,                             Resolve) \
-    X(cmd,                                             setCmd,                                             "Cmd",                                             RawRecord,  _,                             Resolve) \
+    X(cmd,                                             setCmd,                                             "Cmd",                                             Record,     CmdConnection,                 Resolve) \
     X(controlR,                                        setControlR,                                        "ControlR",                                        RawRecord,  _,                             Resolve) \
     X(credentials,                                     setCredentials,                                     "Credentials",                                     RawRecord,  _,                             Resolve) \
     X(customer,                                        setCustomer,                                        "Customer",                                        Record,     CustomerConnection,            Resolve) \
@@ -543,8 +559,8 @@ namespace models {
     X(ostrelPamDashboard,                              setOstrelPamDashboard,                              "OstrelPamDashboard",                              RawRecord,  _,                             Resolve) \
     X(entraIDConsole,                                  setEntraIDConsole,                                  "EntraIDConsole",                                  RawRecord,  _,                             Resolve) \
     X(events,                                          setEvents,                                          "Events",                                          Record,     ConnectionEvents,              Resolve) \
-    X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    RawRecord,  _,                             Resolve) \
-    X(ftp,                                             setFtp,                                             "Ftp",                                             RawRecord,  _,                             Resolve) \
+    X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    Record,     FileExplorerConnection,        Resolve) \
+    X(ftp,                                             setFtp,                                             "Ftp",                                             Record,     FtpConnection,                 Resolve) \
     X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       RawRecord,  _,                             Resolve) \
     X(googleWorkspace,                                 setGoogleWorkspace,                                 "GoogleWorkspace",                                 RawRecord,  _,                             Resolve) \
     X(groupDetails,                                    setGroupDetails,                                    "GroupDetails",                                    Record,     GroupConnection,               Resolve) \
@@ -557,7 +573,7 @@ namespace models {
     X(ilo,                                             setIlo,                                             "ILO",                                             RawRecord,  _,                             Resolve) \
     X(intel,                                           setIntel,                                           "Intel",                                           RawRecord,  _,                             Resolve) \
     X(inventoryReport,                                 setInventoryReport,                                 "InventoryReport",                                 RawRecord,  _,                             Resolve) \
-    X(iTerm,                                           setITerm,                                           "ITerm",                                           RawRecord,  _,                             Resolve) \
+    X(iTerm,                                           setITerm,                                           "ITerm",                                           Record,     ITermConnection,               Resolve) \
     X(jump,                                            setJump,                                            "Jump",                                            RawRecord,  _,                             Resolve) \
     X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     RawRecord,  _,                             Resolve) \
     X(jumpDesktop,                                     setJumpDesktop,                                     "JumpDesktop",                                     RawRecord,  _,                             Resolve) \
@@ -569,12 +585,12 @@ namespace models {
     X(pamProvider,                                     setPamProvider,                                     "PAMProvider",                                     RawRecord,  _,                             Resolve) \
     X(pamScriptConfiguration,                          setPamScriptConfiguration,                          "PAMScriptConfiguration",                          RawRecord,  _,                             Resolve) \
     X(playList,                                        setPlayList,                                        "PlayList",                                        Record,     PlayListConnection,            Resolve) \
-    X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      RawRecord,  _,                             Resolve) \
+    X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      Record,     PowerShellConnection,          Resolve) \
     X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             RawRecord,  _,                             Resolve) \
     X(proxmox,                                         setProxmox,                                         "Proxmox",                                         RawRecord,  _,                             Resolve) \
     X(proxyTunnel,                                     setProxyTunnel,                                     "ProxyTunnel",                                     RawRecord,  _,                             Resolve) \
     X(proxyTunnelMac,                                  setProxyTunnelMac,                                  "ProxyTunnelMac",                                  RawRecord,  _,                             Resolve) \
-    X(putty,                                           setPutty,                                           "Putty",                                           RawRecord,  _,                             Resolve) \
+    X(putty,                                           setPutty,                                           "Putty",                                           Record,     PuttyConnection,               Resolve) \
     X(radmin,                                          setRadmin,                                          "Radmin",                                          RawRecord,  _,                             Resolve) \
     X(rdGateway,                                       setRdGateway,                                       "RDGateway",                                       RawRecord,  _,                             Resolve) \
     X(rdp,                                             setRdp,                                             "RDP",                                             RawRecord,  _,                             Resolve) \
@@ -584,14 +600,14 @@ namespace models {
     X(runAsConnection,                                 setRunAsConnection,                                 "RunAsConnection",                                 Record,     RunAsConnection,               Resolve) \
     X(s3,                                              setS3,                                              "S3",                                              RawRecord,  _,                             Resolve) \
     X(salesforcesCloud,                                setSalesforcesCloud,                                "SalesforcesCloud",                                RawRecord,  _,                             Resolve) \
-    X(scp,                                             setScp,                                             "Scp",                                             RawRecord,  _,                             Resolve) \
-    X(script,                                          setScript,                                          "Script",                                          RawRecord,  _,                             Resolve) \
+    X(scp,                                             setScp,                                             "Scp",                                             Record,     ScpConnection,                 Resolve) \
+    X(script,                                          setScript,                                          "Script",                                          Record,     ScriptConnection,              Resolve) \
     X(scriptDashboard,                                 setScriptDashboard,                                 "ScriptDashboard",                                 RawRecord,  _,                             Resolve) \
     X(security,                                        setSecurity,                                        "Security",                                        Record,     SecurityConnection,            Resolve) \
     X(shortcut,                                        setShortcut,                                        "Shortcut",                                        Record,     ShortcutConnection,            Resolve) \
     X(skyDrive,                                        setSkyDrive,                                        "SkyDrive",                                        RawRecord,  _,                             Resolve) \
     X(smartFolder,                                     setSmartFolder,                                     "SmartFolder",                                     Record,     SmartFolderConnection,         Resolve) \
-    X(smb,                                             setSmb,                                             "SMB",                                             RawRecord,  _,                             Resolve) \
+    X(smb,                                             setSmb,                                             "SMB",                                             Record,     SMBConnection,                 Resolve) \
     X(snmpReport,                                      setSnmpReport,                                      "SNMPReport",                                      RawRecord,  _,                             Resolve) \
     X(spice,                                           setSpice,                                           "Spice",                                           RawRecord,  _,                             Resolve) \
     X(splashtopDashboard,                              setSplashtopDashboard,                              "SplashtopDashboard",                              RawRecord,  _,                             Resolve) \
@@ -601,10 +617,10 @@ namespace models {
     X(teamViewer,                                      setTeamViewer,                                      "TeamViewer",                                      RawRecord,  _,                             Resolve) \
     X(teamViewerConsole,                               setTeamViewerConsole,                               "TeamViewerConsole",                               RawRecord,  _,                             Resolve) \
     X(template_,                                       setTemplate,                                        "Template",                                        Record,     TemplateConnection,            Resolve) \
-    X(terminal,                                        setTerminal,                                        "Terminal",                                        RawRecord,  _,                             Resolve) \
-    X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 RawRecord,  _,                             Resolve) \
-    X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     RawRecord,  _,                             Resolve) \
-    X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  RawRecord,  _,                             Resolve) \
+    X(terminal,                                        setTerminal,                                        "Terminal",                                        Record,     TerminalConnection,            Resolve) \
+    X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 Record,     TerminalServerConnection,      Resolve) \
+    X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     Record,     TerminalConnectionMac,         Resolve) \
+    X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  Record,     TerminalConnectionMobile,      Resolve) \
     X(ticketing,                                       setTicketing,                                       "Ticketing",                                       RawRecord,  _,                             Resolve) \
     X(ticketingHaloPSA,                                setTicketingHaloPSA,                                "TicketingHaloPSA",                                RawRecord,  _,                             Resolve) \
     X(ticketingJira,                                   setTicketingJira,                                   "TicketingJira",                                   RawRecord,  _,                             Resolve) \
@@ -617,10 +633,10 @@ namespace models {
     X(vpn,                                             setVpn,                                             "VPN",                                             RawRecord,  _,                             Resolve) \
     X(vpnMac,                                          setVpnMac,                                          "VPNMac",                                          RawRecord,  _,                             Resolve) \
     X(web,                                             setWeb,                                             "Web",                                             RawRecord,  _,                             Resolve) \
-    X(webDav,                                          setWebDav,                                          "WebDav",                                          RawRecord,  _,                             Resolve) \
+    X(webDav,                                          setWebDav,                                          "WebDav",                                          Record,     WebDavConnection,              Resolve) \
     X(windowsAdminCenter,                              setWindowsAdminCenter,                              "WindowsAdminCenter",                              RawRecord,  _,                             Resolve) \
-    X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 RawRecord,  _,                             Resolve) \
-    X(xWindow,                                         setXWindow,                                         "XWindow",                                         RawRecord,  _,                             Resolve) \
+    X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 Record,     WindowsTerminalConnection,     Resolve) \
+    X(xWindow,                                         setXWindow,                                         "XWindow",                                         Record,     XWindowConnection,             Resolve) \
     /* Presence flags */ \
     X(hasInternal,                                     setHasInternal,                                     "HasInternal",                                     Bool,       _,                             0) \
     X(hasActiveDirectoryConsole,                       setHasActiveDirectoryConsole,                       "HasActiveDirectoryConsole",                       Bool,       _,                             0) \

@@ -80,6 +80,9 @@ struct RecordOptions {
     // nested record it resolves to nothing, as a list item to an empty twin. Such a
     // table flags no row Resolve.
     bool twinCarriesNothing = false;
+    // The resolved twin carries only the rows of this table flagged Resolve, none of the
+    // base record's: a variant that adds a few keys to a large record resolves just those.
+    bool twinCarriesOwnFieldsOnly = false;
 };
 
 // A record's table as the engine uses it: the fields of the record and of its base
@@ -123,6 +126,14 @@ public:
     // Fields flagged Search, resp. Resolve, in write order.
     const std::vector<quint16>& searchOrder() const { return searchOrder_; }
     const std::vector<quint16>& resolveOrder() const { return resolveOrder_; }
+    // Whether the resolved twin carries the field: flagged Resolve, not in a table whose
+    // twin carries nothing (inherited rows included), and one of the table's own rows
+    // where the table says so (twinCarriesOwnFieldsOnly).
+    bool twinCarries(int index) const
+    {
+        return field(index).has(FieldFlag::Resolve) && !options_.twinCarriesNothing
+            && !(options_.twinCarriesOwnFieldsOnly && base_ && index < base_->fieldCount());
+    }
 
     bool isA(const RecordType& other) const;
 

@@ -34,32 +34,18 @@
 #include "models/connection/Uri.h"
 #include "models/connection/VarnexConnection.h"
 
-#include "../RecordTestSupport.h"
+#include "../RecordReads.h"
 
 #include <gtest/gtest.h>
 
 using namespace models;
-
-namespace {
-
-Json writeRead(const RecordType& type, const char* json)
-{
-    return Record::readNew(type, Json::parse(json))->toJson();
-}
-
-} // namespace
 
 // An empty object reads into an all-null record that writes every key, null, in the
 // table's order: the count, where "UnknownProperties" and "IsEmpty" stand (-1: absent),
 // and the first and last keys.
 TEST(SubRecordTables, EmptyRecordsWriteTheirKeysInOrder)
 {
-    struct Case {
-        const RecordType& type;
-        int count, unknownAt, isEmptyAt;
-        const char *first, *last;
-    };
-    const Case cases[] = {
+    const EmptyForm cases[] = {
         {ConnectionEvents::staticType(), 109, 0, 108, "UnknownProperties", "IsEmpty"},
         {PortKnock::staticType(), 4, 3, -1, "Port", "UnknownProperties"},
         {BaseConnectionOverride::staticType(), 169, 146, 55, "AudioQualityMode", "WebBrowserApplication"},
@@ -96,20 +82,8 @@ TEST(SubRecordTables, EmptyRecordsWriteTheirKeysInOrder)
         {Uri::staticType(), 22, -1, -1, "AbsolutePath", "UserInfo"},
         {ConnectionHandbookPage::staticType(), 18, 17, -1, "Changed", "UnknownProperties"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.type.name());
-        const Json out = Record::readNew(c.type, Json::object())->toJson();
-        const auto keys = keysOf(out);
-        ASSERT_EQ(int(keys.size()), c.count);
-        EXPECT_EQ(indexOf(keys, "UnknownProperties"), c.unknownAt);
-        EXPECT_EQ(indexOf(keys, "IsEmpty"), c.isEmptyAt);
-        EXPECT_EQ(keys.front(), c.first);
-        EXPECT_EQ(keys.back(), c.last);
-        for (const auto& [k, v] : out.items())
-            EXPECT_TRUE(v.is_null()) << k;
-        // Reading the written form gives the same text again.
-        EXPECT_EQ(Record::readNew(c.type, out)->toJson().dump(), out.dump());
-    }
+    for (const auto& c : cases)
+        expectEmptyForm(c);
 }
 
 TEST(SubRecordTables, KeysThatBreakTheUsualOrderOrSpelling)
@@ -147,13 +121,7 @@ TEST(SubRecordTables, KeysThatBreakTheUsualOrderOrSpelling)
 // truncated, lists with null items, untyped values kept, ignored keys.
 TEST(SubRecordTables, LookupAndConversionQuirks)
 {
-    struct Case {
-        const RecordType& type;
-        const char* json;
-        const char* key;
-        Json expected; // the value written back under `key`
-    };
-    const Case cases[] = {
+    const WrittenValue cases[] = {
         {AlternateConnection::staticType(), R"({"UserName": "a"})", "Username", nullptr},
         {AlternateConnection::staticType(), R"({"username": "b"})", "Username", "b"},
         {RunAsConnection::staticType(), R"({"userName": "c"})", "UserName", "c"},
@@ -217,11 +185,8 @@ TEST(SubRecordTables, LookupAndConversionQuirks)
          Json::parse(R"([null, {"Data": null, "DocumentationType": null, "ID": null, "Name": null,
                                 "SortPriority": 2, "UnknownProperties": null}])")},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.type.name()) + " " + c.json);
-        const Json out = writeRead(c.type, c.json);
-        EXPECT_EQ(out.at(c.key).dump(), c.expected.dump());
-    }
+    for (const auto& c : cases)
+        expectWrittenValue(c);
 }
 
 TEST(SubRecordTables, KeysOutsideTheTableAreDropped)
@@ -239,12 +204,7 @@ TEST(SubRecordTables, KeysOutsideTheTableAreDropped)
 
 TEST(SubRecordTables, BadValuesFailTheWholeReadWithTheExactError)
 {
-    struct Case {
-        const RecordType& type;
-        const char* json;
-        const char* error;
-    };
-    const Case cases[] = {
+    const ReadFailure cases[] = {
         {BaseConnectionOverride::staticType(), R"({"AudioQualityMode": 4})",
          "AudioQualityMode: `4` is not one of the supported values: 0, 1, 2, 3"},
         {BaseConnectionOverride::staticType(), R"({"ToolCredentialSource": 15})",
@@ -288,5 +248,5 @@ TEST(SubRecordTables, BadValuesFailTheWholeReadWithTheExactError)
          "Segments: expected an array or null, found a text"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readError(c.type, c.json), c.error) << c.json;
+        expectReadFailure(c);
 }

@@ -1,0 +1,7 @@
+#include "models/connection/FileExplorerConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(FileExplorerConnection, QV_FIELDS_FileExplorerConnection)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/SSHTerminalEnvironmentVariable.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(SSHTerminalEnvironmentVariable, QV_FIELDS_SSHTerminalEnvironmentVariable)
+
+} // namespace models

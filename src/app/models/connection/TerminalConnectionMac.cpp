@@ -1,0 +1,7 @@
+#include "models/connection/TerminalConnectionMac.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(TerminalConnectionMac, QV_FIELDS_TerminalConnectionMac, .twinCarriesOwnFieldsOnly = true)
+
+} // namespace models

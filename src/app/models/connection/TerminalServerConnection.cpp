@@ -1,0 +1,7 @@
+#include "models/connection/TerminalServerConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(TerminalServerConnection, QV_FIELDS_TerminalServerConnection)
+
+} // namespace models
