@@ -44,12 +44,6 @@ std::string codesUpTo(int last)
     return out;
 }
 
-std::string fixtureText(const char* name)
-{
-    QFile file(QStringLiteral(QUENDUVAR_FIXTURES_DIR "/models/") + QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
-
 const RecordType* typeNamed(const std::string& name)
 {
     for (const RecordType* type : RecordType::registered())
