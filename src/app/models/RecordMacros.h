@@ -142,10 +142,24 @@ may be unreadable and keeps the raw JSON with the error.
 #define QV_ACC_Any(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
 #define QV_ACC_RawRecord(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
 #define QV_ACC_RawRecordList(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
+// Templates, so that a record may hold one whose class is complete only later (a jump
+// command holds a whole Connection, which holds jump commands).
 #define QV_ACC_Record(member, setter, elem)                                                                        \
-    const elem* member() const { return static_cast<const elem*>(getRecord(f_##member)); }                         \
-    elem* member() { return static_cast<elem*>(getRecord(f_##member)); }                                           \
-    void setter(const std::optional<elem>& value) { putRecord(f_##member, value ? &*value : nullptr); }
+    template <class T_ = elem>                                                                                     \
+    const T_* member() const                                                                                       \
+    {                                                                                                              \
+        return static_cast<const T_*>(getRecord(f_##member));                                                     \
+    }                                                                                                              \
+    template <class T_ = elem>                                                                                     \
+    T_* member()                                                                                                   \
+    {                                                                                                              \
+        return static_cast<T_*>(getRecord(f_##member));                                                           \
+    }                                                                                                              \
+    template <class T_ = elem>                                                                                     \
+    void setter(const std::type_identity_t<std::optional<T_>>& value)                                              \
+    {                                                                                                              \
+        putRecord(f_##member, value ? &*value : nullptr);                                                          \
+    }
 #define QV_ACC_RecordList(member, setter, elem)                                                                    \
     const ::models::RecordList* member() const { return getList(f_##member); }                                    \
     ::models::RecordList* member() { return getList(f_##member); }                                                 \
