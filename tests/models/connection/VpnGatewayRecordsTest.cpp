@@ -1,5 +1,4 @@
 #include "models/Connection.h"
-#include "models/RecordReadError.h"
 #include "models/RecordResolver.h"
 #include "models/connection/AzureBastionConnection.h"
 #include "models/connection/BrovikListener.h"
@@ -19,7 +18,7 @@
 #include "models/gateway/QuenduvarGatewayHealth.h"
 #include "models/gateway/QuenduvarGatewaySession.h"
 #include "models/gateway/QuenduvarGatewayToken.h"
-#include "../JsonKeys.h"
+#include "../RecordForms.h"
 #include "../TwinTestEntry.h"
 
 #include <gtest/gtest.h>
@@ -29,27 +28,6 @@
 using namespace models;
 
 namespace {
-
-int indexOf(const std::vector<std::string>& keys, const std::string& key)
-{
-    const auto it = std::find(keys.begin(), keys.end(), key);
-    return it == keys.end() ? -1 : int(it - keys.begin());
-}
-
-std::vector<std::string> emptyForm(const RecordType& type)
-{
-    return keysOf(Record::readNew(type, Json::object())->toJson());
-}
-
-std::string readError(const RecordType& type, const std::string& json)
-{
-    try {
-        Record::readNew(type, Json::parse(json));
-    } catch (const RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
-}
 
 const TwinTestEntry& entry()
 {
