@@ -55,6 +55,7 @@ Accessors by kind:
                code reads as no value instead of failing)
   RawList / Any / RawRecord / RawRecordList:  Json member() const (null when unset);  void setter(Json);
   Record:      const T* member() const;  T* member();  void setter(std::optional<T>);
+               (templates defaulting to T, so T may be a class completed later)
   RecordList:  const RecordList* member() const;  RecordList* member();
                void setter(std::optional<RecordList>);
 Each record also gets T(), T::fromJson(json), T::fromText(text), T::staticType(), and the index
@@ -66,6 +67,9 @@ Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
   .writeNulls = false                            null keys left out of the JSON
   .twinCarriesNothing = true                     the resolved twin holds nothing (see
                                                  RecordResolver)
+  .searchOwnRowsOnly = true                      a derived record searches its own rows
+                                                 only, not the Search rows of its base
+  .twinOwnRowsOnly = true                        its twin carries its own Resolve rows only
 
 Resolved twins: the Resolve flag marks what the twin carries: a Text row is a text
 whose variables are substituted, a Record row a nested record replaced by its twin,
