@@ -13,3 +13,12 @@ inline std::vector<std::string> keysOf(const Json& object)
         keys.push_back(k);
     return keys;
 }
+
+// Where `key` stands among `keys`; -1 when absent.
+inline int indexOf(const std::vector<std::string>& keys, const std::string& key)
+{
+    for (size_t i = 0; i < keys.size(); ++i)
+        if (keys[i] == key)
+            return int(i);
+    return -1;
+}

@@ -5,25 +5,42 @@
 #include "models/connection/AgentConnection.h"
 #include "models/connection/AlternateConnection.h"
 #include "models/connection/AutofillConnection.h"
+#include "models/connection/AzureBastionConnection.h"
+#include "models/connection/BeyondTrustPasswordSafeConsoleConnection.h"
+#include "models/connection/CitrixConnection.h"
 #include "models/connection/CmdConnection.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/ConnectionMetaInformation.h"
 #include "models/connection/ConnectionOTP.h"
+#include "models/connection/ControlRConnection.h"
 #include "models/connection/CustomImageConnection.h"
 #include "models/connection/CustomerConnection.h"
 #include "models/connection/DataEntryConnection.h"
+#include "models/connection/DeskRollConnection.h"
 #include "models/connection/DocumentConnection.h"
 #include "models/connection/FileExplorerConnection.h"
 #include "models/connection/FtpConnection.h"
+#include "models/connection/GetScreenConnection.h"
 #include "models/connection/GroupConnection.h"
 #include "models/connection/HostConnection.h"
 #include "models/connection/HostListConnection.h"
+#include "models/connection/IDracConnection.h"
+#include "models/connection/ILOConnection.h"
 #include "models/connection/ITermConnection.h"
 #include "models/connection/InternalConnection.h"
+#include "models/connection/JumpCommand.h"
+#include "models/connection/JumpConnection.h"
+#include "models/connection/LogMeInConnection.h"
 #include "models/connection/OTPInfo.h"
 #include "models/connection/PlayListConnection.h"
 #include "models/connection/PowerShellConnection.h"
+#include "models/connection/PowerShellUniversalConnection.h"
+#include "models/connection/ProxyTunnelConnection.h"
+#include "models/connection/ProxyTunnelConnectionMac.h"
 #include "models/connection/PuttyConnection.h"
+#include "models/connection/QuenduvarGatewayConnection.h"
+#include "models/connection/QuenduvarGatewayTunnelConnection.h"
+#include "models/connection/RDGatewayConnection.h"
 #include "models/connection/RecordingConnection.h"
 #include "models/connection/RootConnection.h"
 #include "models/connection/RunAsConnection.h"
@@ -33,13 +50,20 @@
 #include "models/connection/SecurityConnection.h"
 #include "models/connection/ShortcutConnection.h"
 #include "models/connection/SmartFolderConnection.h"
+#include "models/connection/SplunkConnection.h"
+#include "models/connection/TeamViewerConsoleConnection.h"
 #include "models/connection/TemplateConnection.h"
 #include "models/connection/TerminalConnection.h"
 #include "models/connection/TerminalConnectionMac.h"
 #include "models/connection/TerminalConnectionMobile.h"
 #include "models/connection/TerminalServerConnection.h"
+#include "models/connection/TicketingConnection.h"
+#include "models/connection/VPNConnection.h"
+#include "models/connection/VPNConnectionMac.h"
 #include "models/connection/VarnexConnection.h"
+#include "models/connection/WebConnection.h"
 #include "models/connection/WebDavConnection.h"
+#include "models/connection/WindowsAdminCenterConnection.h"
 #include "models/connection/WindowsTerminalConnection.h"
 #include "models/connection/XWindowConnection.h"
 #include "models/enums/AlternateHostMode.h"
@@ -528,14 +552,16 @@ namespace models {
     X(autofill,                                        setAutofill,                                        "Autofill",                                        Record,     AutofillConnection,            Resolve) \
     X(aws,                                             setAws,                                             "Aws",                                             RawRecord,  _,                             Resolve) \
     X(awsIam,                                          setAwsIam,                                          "AwsIam",                                          RawRecord,  _,                             Resolve) \
-    X(azureBastion,                                    setAzureBastion,                                    "AzureBastion",                                    RawRecord,  _,                             Resolve) \
+    X(azureBastion,                                    setAzureBastion,                                    "AzureBastion",                                    Record,     AzureBastionConnection,        Resolve) \
     X(azurePIM,                                        setAzurePIM,                                        "AzurePIM",                                        RawRecord,  _,                             Resolve) \
     X(azureStorage,                                    setAzureStorage,                                    "AzureStorage",                                    RawRecord,  _,                             Resolve) \
-    X(beyondTrustPasswordSafeConsole,                  setBeyondTrustPasswordSafeConsole,                  "BeyondTrustPasswordSafeConsole",                  RawRecord,  _,                             Resolve) \
-    X(citrix,                                          setCitrix,                                          "Citrix",                                          RawRecord,  _,                             Resolve) \
+    X(beyondTrustPasswordSafeConsole,                  setBeyondTrustPasswordSafeConsole,                  "BeyondTrustPasswordSafeConsole",                  Record,     BeyondTrustPasswordSafeConsoleConnection, Resolve) \
+    X(citrix,                                          setCitrix,                                          "Citrix",                                          Record,     CitrixConnection,              Resolve) \
     X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       RawRecord,  _,                             Resolve) \
     X(cmd,                                             setCmd,                                             "Cmd",                                             Record,     CmdConnection,                 Resolve) \
     X(controlR,                                        setControlR,                                        "ControlR",                                        RawRecord,  _,                             Resolve) \
+    X(cmd,                                             setCmd,                                             "Cmd",                                             RawRecord,  _,                             Resolve) \
+    X(controlR,                                        setControlR,                                        "ControlR",                                        Record,     ControlRConnection,            Resolve) \
     X(credentials,                                     setCredentials,                                     "Credentials",                                     RawRecord,  _,                             Resolve) \
     X(customer,                                        setCustomer,                                        "Customer",                                        Record,     CustomerConnection,            Resolve) \
     X(customImage,                                     setCustomImage,                                     "CustomImage",                                     Record,     CustomImageConnection,         Resolve) \
@@ -549,9 +575,9 @@ namespace models {
     X(dcv,                                             setDcv,                                             "DCV",                                             RawRecord,  _,                             Resolve) \
     X(delineaSecretServerProxy,                        setDelineaSecretServerProxy,                        "DelineaSecretServerProxy",                        RawRecord,  _,                             Resolve) \
     X(dellRemoteAccessController,                      setDellRemoteAccessController,                      "DellRemoteAccessController",                      RawRecord,  _,                             Resolve) \
-    X(deskRoll,                                        setDeskRoll,                                        "DeskRoll",                                        RawRecord,  _,                             Resolve) \
-    X(quenduvarGateway,                                setQuenduvarGateway,                                "QuenduvarGateway",                                RawRecord,  _,                             Resolve) \
-    X(quenduvarGatewayTunnel,                          setQuenduvarGatewayTunnel,                          "QuenduvarGatewayTunnel",                          RawRecord,  _,                             Resolve) \
+    X(deskRoll,                                        setDeskRoll,                                        "DeskRoll",                                        Record,     DeskRollConnection,            Resolve) \
+    X(quenduvarGateway,                                setQuenduvarGateway,                                "QuenduvarGateway",                                Record,     QuenduvarGatewayConnection,    Resolve) \
+    X(quenduvarGatewayTunnel,                          setQuenduvarGatewayTunnel,                          "QuenduvarGatewayTunnel",                          Record,     QuenduvarGatewayTunnelConnection, Resolve) \
     X(dnsDashboard,                                    setDnsDashboard,                                    "DnsDashboard",                                    RawRecord,  _,                             Resolve) \
     X(dockerManagement,                                setDockerManagement,                                "DockerManagement",                                RawRecord,  _,                             Resolve) \
     X(document,                                        setDocument,                                        "Document",                                        Record,     DocumentConnection,            Resolve) \
@@ -562,6 +588,9 @@ namespace models {
     X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    Record,     FileExplorerConnection,        Resolve) \
     X(ftp,                                             setFtp,                                             "Ftp",                                             Record,     FtpConnection,                 Resolve) \
     X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       RawRecord,  _,                             Resolve) \
+    X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    RawRecord,  _,                             Resolve) \
+    X(ftp,                                             setFtp,                                             "Ftp",                                             RawRecord,  _,                             Resolve) \
+    X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       Record,     GetScreenConnection,           Resolve) \
     X(googleWorkspace,                                 setGoogleWorkspace,                                 "GoogleWorkspace",                                 RawRecord,  _,                             Resolve) \
     X(groupDetails,                                    setGroupDetails,                                    "GroupDetails",                                    Record,     GroupConnection,               Resolve) \
     X(hostDetails,                                     setHostDetails,                                     "HostDetails",                                     Record,     HostConnection,                Resolve) \
@@ -569,15 +598,18 @@ namespace models {
     X(hpIntegratedLightsOut,                           setHpIntegratedLightsOut,                           "HPIntegratedLightsOut",                           RawRecord,  _,                             Resolve) \
     X(varnex,                                          setVarnex,                                          "Varnex",                                          Record,     VarnexConnection,              Resolve) \
     X(hyperV,                                          setHyperV,                                          "HyperV",                                          RawRecord,  _,                             Resolve) \
-    X(iDrac,                                           setIDrac,                                           "IDrac",                                           RawRecord,  _,                             Resolve) \
-    X(ilo,                                             setIlo,                                             "ILO",                                             RawRecord,  _,                             Resolve) \
+    X(iDrac,                                           setIDrac,                                           "IDrac",                                           Record,     IDracConnection,               Resolve) \
+    X(ilo,                                             setIlo,                                             "ILO",                                             Record,     ILOConnection,                 Resolve) \
     X(intel,                                           setIntel,                                           "Intel",                                           RawRecord,  _,                             Resolve) \
     X(inventoryReport,                                 setInventoryReport,                                 "InventoryReport",                                 RawRecord,  _,                             Resolve) \
     X(iTerm,                                           setITerm,                                           "ITerm",                                           Record,     ITermConnection,               Resolve) \
     X(jump,                                            setJump,                                            "Jump",                                            RawRecord,  _,                             Resolve) \
     X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     RawRecord,  _,                             Resolve) \
+    X(iTerm,                                           setITerm,                                           "ITerm",                                           RawRecord,  _,                             Resolve) \
+    X(jump,                                            setJump,                                            "Jump",                                            Record,     JumpConnection,                Resolve) \
+    X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     Record,     JumpCommand,                   Resolve) \
     X(jumpDesktop,                                     setJumpDesktop,                                     "JumpDesktop",                                     RawRecord,  _,                             Resolve) \
-    X(logMeIn,                                         setLogMeIn,                                         "LogMeIn",                                         RawRecord,  _,                             Resolve) \
+    X(logMeIn,                                         setLogMeIn,                                         "LogMeIn",                                         Record,     LogMeInConnection,             Resolve) \
     X(metaInformation,                                 setMetaInformation,                                 "MetaInformation",                                 Record,     ConnectionMetaInformation,     Resolve) \
     X(msSQLServerConsole,                              setMsSQLServerConsole,                              "MsSQLServerConsole",                              RawRecord,  _,                             Resolve) \
     X(otp,                                             setOtp,                                             "OTP",                                             Record,     ConnectionOTP,                 Resolve) \
@@ -591,8 +623,14 @@ namespace models {
     X(proxyTunnel,                                     setProxyTunnel,                                     "ProxyTunnel",                                     RawRecord,  _,                             Resolve) \
     X(proxyTunnelMac,                                  setProxyTunnelMac,                                  "ProxyTunnelMac",                                  RawRecord,  _,                             Resolve) \
     X(putty,                                           setPutty,                                           "Putty",                                           Record,     PuttyConnection,               Resolve) \
+    X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      RawRecord,  _,                             Resolve) \
+    X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             Record,     PowerShellUniversalConnection, Resolve) \
+    X(proxmox,                                         setProxmox,                                         "Proxmox",                                         RawRecord,  _,                             Resolve) \
+    X(proxyTunnel,                                     setProxyTunnel,                                     "ProxyTunnel",                                     Record,     ProxyTunnelConnection,         Resolve) \
+    X(proxyTunnelMac,                                  setProxyTunnelMac,                                  "ProxyTunnelMac",                                  Record,     ProxyTunnelConnectionMac,      Resolve) \
+    X(putty,                                           setPutty,                                           "Putty",                                           RawRecord,  _,                             Resolve) \
     X(radmin,                                          setRadmin,                                          "Radmin",                                          RawRecord,  _,                             Resolve) \
-    X(rdGateway,                                       setRdGateway,                                       "RDGateway",                                       RawRecord,  _,                             Resolve) \
+    X(rdGateway,                                       setRdGateway,                                       "RDGateway",                                       Record,     RDGatewayConnection,           Resolve) \
     X(rdp,                                             setRdp,                                             "RDP",                                             RawRecord,  _,                             Resolve) \
     X(recording,                                       setRecording,                                       "Recording",                                       Record,     RecordingConnection,           Resolve) \
     X(reportTool,                                      setReportTool,                                      "ReportTool",                                      RawRecord,  _,                             Resolve) \
@@ -611,17 +649,22 @@ namespace models {
     X(snmpReport,                                      setSnmpReport,                                      "SNMPReport",                                      RawRecord,  _,                             Resolve) \
     X(spice,                                           setSpice,                                           "Spice",                                           RawRecord,  _,                             Resolve) \
     X(splashtopDashboard,                              setSplashtopDashboard,                              "SplashtopDashboard",                              RawRecord,  _,                             Resolve) \
-    X(splunk,                                          setSplunk,                                          "Splunk",                                          RawRecord,  _,                             Resolve) \
+    X(splunk,                                          setSplunk,                                          "Splunk",                                          Record,     SplunkConnection,              Resolve) \
     X(stats,                                           setStats,                                           "Stats",                                           RawRecord,  _,                             Resolve) \
     X(sync,                                            setSync,                                            "Sync",                                            RawRecord,  _,                             Resolve) \
     X(teamViewer,                                      setTeamViewer,                                      "TeamViewer",                                      RawRecord,  _,                             Resolve) \
-    X(teamViewerConsole,                               setTeamViewerConsole,                               "TeamViewerConsole",                               RawRecord,  _,                             Resolve) \
+    X(teamViewerConsole,                               setTeamViewerConsole,                               "TeamViewerConsole",                               Record,     TeamViewerConsoleConnection,   Resolve) \
     X(template_,                                       setTemplate,                                        "Template",                                        Record,     TemplateConnection,            Resolve) \
     X(terminal,                                        setTerminal,                                        "Terminal",                                        Record,     TerminalConnection,            Resolve) \
     X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 Record,     TerminalServerConnection,      Resolve) \
     X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     Record,     TerminalConnectionMac,         Resolve) \
     X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  Record,     TerminalConnectionMobile,      Resolve) \
     X(ticketing,                                       setTicketing,                                       "Ticketing",                                       RawRecord,  _,                             Resolve) \
+    X(terminal,                                        setTerminal,                                        "Terminal",                                        RawRecord,  _,                             Resolve) \
+    X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 RawRecord,  _,                             Resolve) \
+    X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     RawRecord,  _,                             Resolve) \
+    X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  RawRecord,  _,                             Resolve) \
+    X(ticketing,                                       setTicketing,                                       "Ticketing",                                       Record,     TicketingConnection,           Resolve) \
     X(ticketingHaloPSA,                                setTicketingHaloPSA,                                "TicketingHaloPSA",                                RawRecord,  _,                             Resolve) \
     X(ticketingJira,                                   setTicketingJira,                                   "TicketingJira",                                   RawRecord,  _,                             Resolve) \
     X(ticketingServiceNow,                             setTicketingServiceNow,                             "TicketingServiceNow",                             RawRecord,  _,                             Resolve) \
@@ -637,6 +680,13 @@ namespace models {
     X(windowsAdminCenter,                              setWindowsAdminCenter,                              "WindowsAdminCenter",                              RawRecord,  _,                             Resolve) \
     X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 Record,     WindowsTerminalConnection,     Resolve) \
     X(xWindow,                                         setXWindow,                                         "XWindow",                                         Record,     XWindowConnection,             Resolve) \
+    X(vpn,                                             setVpn,                                             "VPN",                                             Record,     VPNConnection,                 Resolve) \
+    X(vpnMac,                                          setVpnMac,                                          "VPNMac",                                          Record,     VPNConnectionMac,              Resolve) \
+    X(web,                                             setWeb,                                             "Web",                                             Record,     WebConnection,                 Resolve) \
+    X(webDav,                                          setWebDav,                                          "WebDav",                                          RawRecord,  _,                             Resolve) \
+    X(windowsAdminCenter,                              setWindowsAdminCenter,                              "WindowsAdminCenter",                              Record,     WindowsAdminCenterConnection,  Resolve) \
+    X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 RawRecord,  _,                             Resolve) \
+    X(xWindow,                                         setXWindow,                                         "XWindow",                                         RawRecord,  _,                             Resolve) \
     /* Presence flags */ \
     X(hasInternal,                                     setHasInternal,                                     "HasInternal",                                     Bool,       _,                             0) \
     X(hasActiveDirectoryConsole,                       setHasActiveDirectoryConsole,                       "HasActiveDirectoryConsole",                       Bool,       _,                             0) \

@@ -55,6 +55,7 @@ Accessors by kind:
                code reads as no value instead of failing)
   RawList / Any / RawRecord / RawRecordList:  Json member() const (null when unset);  void setter(Json);
   Record:      const T* member() const;  T* member();  void setter(std::optional<T>);
+               (templates defaulting to T, so T may be a class completed later)
   RecordList:  const RecordList* member() const;  RecordList* member();
                void setter(std::optional<RecordList>);
 Each record also gets T(), T::fromJson(json), T::fromText(text), T::staticType(), and the index
@@ -66,6 +67,9 @@ Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
   .writeNulls = false                            null keys left out of the JSON
   .twinCarriesNothing = true                     the resolved twin holds nothing (see
                                                  RecordResolver)
+  .searchOwnRowsOnly = true                      a derived record searches its own rows
+                                                 only, not the Search rows of its base
+  .twinOwnRowsOnly = true                        its twin carries its own Resolve rows only
 
 Resolved twins: the Resolve flag marks what the twin carries: a Text row is a text
 whose variables are substituted, a Record row a nested record replaced by its twin,
@@ -142,10 +146,24 @@ may be unreadable and keeps the raw JSON with the error.
 #define QV_ACC_Any(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
 #define QV_ACC_RawRecord(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
 #define QV_ACC_RawRecordList(member, setter, elem) QV_JSON_ACCESSORS_(member, setter)
+// Templates, so that a record may hold one whose class is complete only later (a jump
+// command holds a whole Connection, which holds jump commands).
 #define QV_ACC_Record(member, setter, elem)                                                                        \
-    const elem* member() const { return static_cast<const elem*>(getRecord(f_##member)); }                         \
-    elem* member() { return static_cast<elem*>(getRecord(f_##member)); }                                           \
-    void setter(const std::optional<elem>& value) { putRecord(f_##member, value ? &*value : nullptr); }
+    template <class T_ = elem>                                                                                     \
+    const T_* member() const                                                                                       \
+    {                                                                                                              \
+        return static_cast<const T_*>(getRecord(f_##member));                                                     \
+    }                                                                                                              \
+    template <class T_ = elem>                                                                                     \
+    T_* member()                                                                                                   \
+    {                                                                                                              \
+        return static_cast<T_*>(getRecord(f_##member));                                                           \
+    }                                                                                                              \
+    template <class T_ = elem>                                                                                     \
+    void setter(const std::type_identity_t<std::optional<T_>>& value)                                              \
+    {                                                                                                              \
+        putRecord(f_##member, value ? &*value : nullptr);                                                          \
+    }
 #define QV_ACC_RecordList(member, setter, elem)                                                                    \
     const ::models::RecordList* member() const { return getList(f_##member); }                                    \
     ::models::RecordList* member() { return getList(f_##member); }                                                 \

@@ -55,7 +55,7 @@ bool RecordResolver::buildValues(const Record& source, const ResolveContext& con
     out.reserve(source.values_.size());
     for (const Record::Entry& entry : source.values_) {
         const FieldDef& field = type.field(entry.index);
-        if (!type.twinCarries(entry.index))
+        if (!type.resolves(entry.index))
             continue;
         if (field.kind == FieldKind::Text) {
             if (std::optional<QString> text = resolveText(field, std::get<QString>(entry.value), context)) {
@@ -140,7 +140,7 @@ void RecordResolver::copyCarried(const Record& from, Record& to)
     to.resolvedTwin_ = false;
     for (const Record::Entry& entry : from.values_) {
         const FieldDef& field = type.field(entry.index);
-        if (type.twinCarries(entry.index) && !isRawStep(field.kind))
+        if (type.resolves(entry.index) && !isRawStep(field.kind))
             to.values_.push_back(entry);
     }
 }

@@ -79,11 +79,16 @@ RecordType::RecordType(const char* name, const RecordType* base, std::span<const
             if (i >= rootCount && live(i))
                 readOrder_.push_back(i);
     }
+    resolves_.assign(fields_.size(), false);
     for (quint16 i : writeOrder_) {
-        if (fields_[i]->has(FieldFlag::Search))
+        const bool inherited = i < baseCount;
+        if (fields_[i]->has(FieldFlag::Search) && !(inherited && options_.searchOwnRowsOnly))
             searchOrder_.push_back(i);
-        if (twinCarries(i))
+        if (fields_[i]->has(FieldFlag::Resolve) && !(inherited && options_.twinOwnRowsOnly)
+            && !options_.twinCarriesNothing) {
             resolveOrder_.push_back(i);
+            resolves_[i] = true;
+        }
     }
 
     // Hashed lookups. Views point into fields' static strings or into variants_,

@@ -80,9 +80,11 @@ struct RecordOptions {
     // nested record it resolves to nothing, as a list item to an empty twin. Such a
     // table flags no row Resolve.
     bool twinCarriesNothing = false;
-    // The resolved twin carries only the rows of this table flagged Resolve, none of the
-    // base record's: a variant that adds a few keys to a large record resolves just those.
-    bool twinCarriesOwnFieldsOnly = false;
+    // A derived record whose search, resp. twin, looks at its own rows only: the Search,
+    // resp. Resolve, flags of its base's rows do not count for it (a web console searches
+    // and resolves its own block, never the web keys it inherits).
+    bool searchOwnRowsOnly = false;
+    bool twinOwnRowsOnly = false;
 };
 
 // A record's table as the engine uses it: the fields of the record and of its base
@@ -126,14 +128,8 @@ public:
     // Fields flagged Search, resp. Resolve, in write order.
     const std::vector<quint16>& searchOrder() const { return searchOrder_; }
     const std::vector<quint16>& resolveOrder() const { return resolveOrder_; }
-    // Whether the resolved twin carries the field: flagged Resolve, not in a table whose
-    // twin carries nothing (inherited rows included), and one of the table's own rows
-    // where the table says so (twinCarriesOwnFieldsOnly).
-    bool twinCarries(int index) const
-    {
-        return field(index).has(FieldFlag::Resolve) && !options_.twinCarriesNothing
-            && !(options_.twinCarriesOwnFieldsOnly && base_ && index < base_->fieldCount());
-    }
+    // Whether the twin of this record carries the field (it is in resolveOrder()).
+    bool resolves(int index) const { return resolves_[size_t(index)]; }
 
     bool isA(const RecordType& other) const;
 
@@ -160,6 +156,7 @@ private:
     std::vector<const FieldDef*> fields_;
     std::vector<quint16> redirect_;
     std::vector<quint16> readOrder_, writeOrder_, searchOrder_, resolveOrder_;
+    std::vector<bool> resolves_;
     std::vector<std::string> variants_; // owns the strings the lookup map views
     // The reader's key lookup, an open-addressed table: it runs for every member of
     // every record read.

@@ -87,11 +87,11 @@ TEST(TerminalTwins, CarriedFieldsOfEachTwin)
         KeySet leftOut, steps;
         for (quint16 index : c.type.writeOrder()) {
             const FieldDef& f = c.type.field(index);
-            if (f.kind == FieldKind::Text && c.type.twinCarries(index))
+            if (f.kind == FieldKind::Text && c.type.resolves(index))
                 ++texts;
             else if (f.kind == FieldKind::Text)
                 leftOut.insert(f.key);
-            else if (c.type.twinCarries(index))
+            else if (c.type.resolves(index))
                 steps.insert(f.key);
         }
         EXPECT_EQ(texts, c.texts) << c.type.name();

@@ -2,6 +2,7 @@
 
 #include "models/RecordMacros.h"
 #include "models/connection/CustomFieldEntity.h"
+#include "models/connection/JumpConnection.h"
 #include "models/enums/ColorMode.h"
 #include "models/enums/ConnectionDisplayMode.h"
 #include "models/enums/DefaultBoolean.h"
@@ -82,7 +83,7 @@ namespace models {
     X(gatewayUserName,                     setGatewayUserName,                     "GatewayUserName",                     Text,          _,                     Resolve) \
     X(id,                                  setId,                                  "ID",                                  Text,          _,                     Resolve) \
     X(isEmpty,                             setIsEmpty,                             "IsEmpty",                             Bool,          _,                     0) \
-    X(jump,                                setJump,                                "Jump",                                RawRecord,     _,                     Resolve) \
+    X(jump,                                setJump,                                "Jump",                                Record,        JumpConnection,        Resolve) \
     X(keyboardHook,                        setKeyboardHook,                        "KeyboardHook",                        Enum,          KeyboardHook,          0) \
     X(modifiedBy,                          setModifiedBy,                          "ModifiedBy",                          Text,          _,                     Resolve) \
     X(modifiedDateTime,                    setModifiedDateTime,                    "ModifiedDateTime",                    DateTime,      _,                     0) \

@@ -2,6 +2,6 @@
 
 namespace models {
 
-QV_DEFINE_RECORD(TerminalConnectionMac, QV_FIELDS_TerminalConnectionMac, .twinCarriesOwnFieldsOnly = true)
+QV_DEFINE_RECORD(TerminalConnectionMac, QV_FIELDS_TerminalConnectionMac, .twinOwnRowsOnly = true)
 
 } // namespace models

@@ -2,6 +2,6 @@
 
 namespace models {
 
-QV_DEFINE_RECORD(TerminalConnectionMobile, QV_FIELDS_TerminalConnectionMobile, .twinCarriesOwnFieldsOnly = true)
+QV_DEFINE_RECORD(TerminalConnectionMobile, QV_FIELDS_TerminalConnectionMobile, .twinOwnRowsOnly = true)
 
 } // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/BrovikListener.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(BrovikListener, QV_FIELDS_BrovikListener)
+
+} // namespace models

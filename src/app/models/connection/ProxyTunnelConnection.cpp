@@ -1,0 +1,7 @@
+#include "models/connection/ProxyTunnelConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(ProxyTunnelConnection, QV_FIELDS_ProxyTunnelConnection)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/RDGatewayConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(RDGatewayConnection, QV_FIELDS_RDGatewayConnection)
+
+} // namespace models

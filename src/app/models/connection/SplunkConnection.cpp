@@ -1,0 +1,7 @@
+#include "models/connection/SplunkConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(SplunkConnection, QV_FIELDS_SplunkConnection, .twinOwnRowsOnly = true)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/VPNConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(VPNConnection, QV_FIELDS_VPNConnection)
+
+} // namespace models

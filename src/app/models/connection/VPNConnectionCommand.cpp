@@ -1,0 +1,7 @@
+#include "models/connection/VPNConnectionCommand.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(VPNConnectionCommand, QV_FIELDS_VPNConnectionCommand)
+
+} // namespace models
