@@ -11,13 +11,6 @@
 #include <string>
 #include <vector>
 
-// The place of `key` among `keys`, or -1.
-inline int indexOf(const std::vector<std::string>& keys, const std::string& key)
-{
-    const auto it = std::find(keys.begin(), keys.end(), key);
-    return it == keys.end() ? -1 : int(it - keys.begin());
-}
-
 // The text of a fixture under tests/fixtures/models; empty when it is missing.
 inline std::string fixtureText(const char* name)
 {

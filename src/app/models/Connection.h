@@ -559,8 +559,6 @@ namespace models {
     X(citrix,                                          setCitrix,                                          "Citrix",                                          Record,     CitrixConnection,              Resolve) \
     X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       RawRecord,  _,                             Resolve) \
     X(cmd,                                             setCmd,                                             "Cmd",                                             Record,     CmdConnection,                 Resolve) \
-    X(controlR,                                        setControlR,                                        "ControlR",                                        RawRecord,  _,                             Resolve) \
-    X(cmd,                                             setCmd,                                             "Cmd",                                             RawRecord,  _,                             Resolve) \
     X(controlR,                                        setControlR,                                        "ControlR",                                        Record,     ControlRConnection,            Resolve) \
     X(credentials,                                     setCredentials,                                     "Credentials",                                     RawRecord,  _,                             Resolve) \
     X(customer,                                        setCustomer,                                        "Customer",                                        Record,     CustomerConnection,            Resolve) \
@@ -587,9 +585,6 @@ namespace models {
     X(events,                                          setEvents,                                          "Events",                                          Record,     ConnectionEvents,              Resolve) \
     X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    Record,     FileExplorerConnection,        Resolve) \
     X(ftp,                                             setFtp,                                             "Ftp",                                             Record,     FtpConnection,                 Resolve) \
-    X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       RawRecord,  _,                             Resolve) \
-    X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    RawRecord,  _,                             Resolve) \
-    X(ftp,                                             setFtp,                                             "Ftp",                                             RawRecord,  _,                             Resolve) \
     X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       Record,     GetScreenConnection,           Resolve) \
     X(googleWorkspace,                                 setGoogleWorkspace,                                 "GoogleWorkspace",                                 RawRecord,  _,                             Resolve) \
     X(groupDetails,                                    setGroupDetails,                                    "GroupDetails",                                    Record,     GroupConnection,               Resolve) \
@@ -603,9 +598,6 @@ namespace models {
     X(intel,                                           setIntel,                                           "Intel",                                           RawRecord,  _,                             Resolve) \
     X(inventoryReport,                                 setInventoryReport,                                 "InventoryReport",                                 RawRecord,  _,                             Resolve) \
     X(iTerm,                                           setITerm,                                           "ITerm",                                           Record,     ITermConnection,               Resolve) \
-    X(jump,                                            setJump,                                            "Jump",                                            RawRecord,  _,                             Resolve) \
-    X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     RawRecord,  _,                             Resolve) \
-    X(iTerm,                                           setITerm,                                           "ITerm",                                           RawRecord,  _,                             Resolve) \
     X(jump,                                            setJump,                                            "Jump",                                            Record,     JumpConnection,                Resolve) \
     X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     Record,     JumpCommand,                   Resolve) \
     X(jumpDesktop,                                     setJumpDesktop,                                     "JumpDesktop",                                     RawRecord,  _,                             Resolve) \
@@ -618,17 +610,11 @@ namespace models {
     X(pamScriptConfiguration,                          setPamScriptConfiguration,                          "PAMScriptConfiguration",                          RawRecord,  _,                             Resolve) \
     X(playList,                                        setPlayList,                                        "PlayList",                                        Record,     PlayListConnection,            Resolve) \
     X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      Record,     PowerShellConnection,          Resolve) \
-    X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             RawRecord,  _,                             Resolve) \
-    X(proxmox,                                         setProxmox,                                         "Proxmox",                                         RawRecord,  _,                             Resolve) \
-    X(proxyTunnel,                                     setProxyTunnel,                                     "ProxyTunnel",                                     RawRecord,  _,                             Resolve) \
-    X(proxyTunnelMac,                                  setProxyTunnelMac,                                  "ProxyTunnelMac",                                  RawRecord,  _,                             Resolve) \
-    X(putty,                                           setPutty,                                           "Putty",                                           Record,     PuttyConnection,               Resolve) \
-    X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      RawRecord,  _,                             Resolve) \
     X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             Record,     PowerShellUniversalConnection, Resolve) \
     X(proxmox,                                         setProxmox,                                         "Proxmox",                                         RawRecord,  _,                             Resolve) \
     X(proxyTunnel,                                     setProxyTunnel,                                     "ProxyTunnel",                                     Record,     ProxyTunnelConnection,         Resolve) \
     X(proxyTunnelMac,                                  setProxyTunnelMac,                                  "ProxyTunnelMac",                                  Record,     ProxyTunnelConnectionMac,      Resolve) \
-    X(putty,                                           setPutty,                                           "Putty",                                           RawRecord,  _,                             Resolve) \
+    X(putty,                                           setPutty,                                           "Putty",                                           Record,     PuttyConnection,               Resolve) \
     X(radmin,                                          setRadmin,                                          "Radmin",                                          RawRecord,  _,                             Resolve) \
     X(rdGateway,                                       setRdGateway,                                       "RDGateway",                                       Record,     RDGatewayConnection,           Resolve) \
     X(rdp,                                             setRdp,                                             "RDP",                                             RawRecord,  _,                             Resolve) \
@@ -659,11 +645,6 @@ namespace models {
     X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 Record,     TerminalServerConnection,      Resolve) \
     X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     Record,     TerminalConnectionMac,         Resolve) \
     X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  Record,     TerminalConnectionMobile,      Resolve) \
-    X(ticketing,                                       setTicketing,                                       "Ticketing",                                       RawRecord,  _,                             Resolve) \
-    X(terminal,                                        setTerminal,                                        "Terminal",                                        RawRecord,  _,                             Resolve) \
-    X(terminalConsole,                                 setTerminalConsole,                                 "TerminalConsole",                                 RawRecord,  _,                             Resolve) \
-    X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     RawRecord,  _,                             Resolve) \
-    X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  RawRecord,  _,                             Resolve) \
     X(ticketing,                                       setTicketing,                                       "Ticketing",                                       Record,     TicketingConnection,           Resolve) \
     X(ticketingHaloPSA,                                setTicketingHaloPSA,                                "TicketingHaloPSA",                                RawRecord,  _,                             Resolve) \
     X(ticketingJira,                                   setTicketingJira,                                   "TicketingJira",                                   RawRecord,  _,                             Resolve) \
@@ -673,20 +654,13 @@ namespace models {
     X(vmrc,                                            setVmrc,                                            "VMRC",                                            RawRecord,  _,                             Resolve) \
     X(vmWare,                                          setVmWare,                                          "VMWare",                                          RawRecord,  _,                             Resolve) \
     X(vnc,                                             setVnc,                                             "VNC",                                             RawRecord,  _,                             Resolve) \
-    X(vpn,                                             setVpn,                                             "VPN",                                             RawRecord,  _,                             Resolve) \
-    X(vpnMac,                                          setVpnMac,                                          "VPNMac",                                          RawRecord,  _,                             Resolve) \
-    X(web,                                             setWeb,                                             "Web",                                             RawRecord,  _,                             Resolve) \
-    X(webDav,                                          setWebDav,                                          "WebDav",                                          Record,     WebDavConnection,              Resolve) \
-    X(windowsAdminCenter,                              setWindowsAdminCenter,                              "WindowsAdminCenter",                              RawRecord,  _,                             Resolve) \
-    X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 Record,     WindowsTerminalConnection,     Resolve) \
-    X(xWindow,                                         setXWindow,                                         "XWindow",                                         Record,     XWindowConnection,             Resolve) \
     X(vpn,                                             setVpn,                                             "VPN",                                             Record,     VPNConnection,                 Resolve) \
     X(vpnMac,                                          setVpnMac,                                          "VPNMac",                                          Record,     VPNConnectionMac,              Resolve) \
     X(web,                                             setWeb,                                             "Web",                                             Record,     WebConnection,                 Resolve) \
-    X(webDav,                                          setWebDav,                                          "WebDav",                                          RawRecord,  _,                             Resolve) \
+    X(webDav,                                          setWebDav,                                          "WebDav",                                          Record,     WebDavConnection,              Resolve) \
     X(windowsAdminCenter,                              setWindowsAdminCenter,                              "WindowsAdminCenter",                              Record,     WindowsAdminCenterConnection,  Resolve) \
-    X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 RawRecord,  _,                             Resolve) \
-    X(xWindow,                                         setXWindow,                                         "XWindow",                                         RawRecord,  _,                             Resolve) \
+    X(windowsTerminal,                                 setWindowsTerminal,                                 "WindowsTerminal",                                 Record,     WindowsTerminalConnection,     Resolve) \
+    X(xWindow,                                         setXWindow,                                         "XWindow",                                         Record,     XWindowConnection,             Resolve) \
     /* Presence flags */ \
     X(hasInternal,                                     setHasInternal,                                     "HasInternal",                                     Bool,       _,                             0) \
     X(hasActiveDirectoryConsole,                       setHasActiveDirectoryConsole,                       "HasActiveDirectoryConsole",                       Bool,       _,                             0) \
