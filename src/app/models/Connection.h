@@ -23,6 +23,7 @@
 #include "models/connection/SmartFolderConnection.h"
 #include "models/connection/TemplateConnection.h"
 #include "models/connection/VarnexConnection.h"
+#include "models/credentials/CredentialsConnection.h"
 #include "models/enums/AlternateHostMode.h"
 #include "models/enums/ApplicationIntegrationMode.h"
 #include "models/enums/AuthentificationLevel.h"
@@ -517,7 +518,7 @@ namespace models {
     X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       RawRecord,  _,                             Resolve) \
     X(cmd,                                             setCmd,                                             "Cmd",                                             RawRecord,  _,                             Resolve) \
     X(controlR,                                        setControlR,                                        "ControlR",                                        RawRecord,  _,                             Resolve) \
-    X(credentials,                                     setCredentials,                                     "Credentials",                                     RawRecord,  _,                             Resolve) \
+    X(credentials,                                     setCredentials,                                     "Credentials",                                     Record,     CredentialsConnection,         Resolve) \
     X(customer,                                        setCustomer,                                        "Customer",                                        Record,     CustomerConnection,            Resolve) \
     X(customImage,                                     setCustomImage,                                     "CustomImage",                                     Record,     CustomImageConnection,         Resolve) \
     X(cyberArkAccount,                                 setCyberArkAccount,                                 "CyberArkAccount",                                 RawRecord,  _,                             Resolve) \

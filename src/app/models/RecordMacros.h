@@ -66,6 +66,8 @@ Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
   .writeNulls = false                            null keys left out of the JSON
   .twinCarriesNothing = true                     the resolved twin holds nothing (see
                                                  RecordResolver)
+  .fieldNameVariant = true                       a key is also found under its field name
+                                                 ("otpKey" for "OTPKey")
 
 Resolved twins: the Resolve flag marks what the twin carries: a Text row is a text
 whose variables are substituted, a Record row a nested record replaced by its twin,

@@ -79,6 +79,10 @@ struct RecordOptions {
     // nested record it resolves to nothing, as a list item to an empty twin. Such a
     // table flags no row Resolve.
     bool twinCarriesNothing = false;
+    // With the first-letter lookup: a key is also found, as a secondary spelling, under
+    // its field name (the accessor's spelling, "otpKey" for "OTPKey"), which is how the
+    // server's camelCase JSON spells keys that start with an abbreviation.
+    bool fieldNameVariant = false;
 };
 
 // A record's table as the engine uses it: the fields of the record and of its base

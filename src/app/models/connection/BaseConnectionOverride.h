@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/RecordMacros.h"
+#include "models/credentials/CredentialsConnection.h"
 #include "models/enums/ColorMode.h"
 #include "models/enums/ConnectionDisplayMode.h"
 #include "models/enums/DefaultBoolean.h"
@@ -37,7 +38,7 @@ namespace models {
     X(credentialDynamicDescription,        setCredentialDynamicDescription,        "CredentialDynamicDescription",        Text,          _,                     Resolve) \
     X(credentialDynamicValue,              setCredentialDynamicValue,              "CredentialDynamicValue",              Text,          _,                     Resolve) \
     X(credentialRepositoryID,              setCredentialRepositoryID,              "CredentialRepositoryID",              Text,          _,                     Resolve) \
-    X(credentials,                         setCredentials,                         "Credentials",                         RawRecord,     _,                     Resolve) \
+    X(credentials,                         setCredentials,                         "Credentials",                         Record,        CredentialsConnection, Resolve) \
     X(customField1Hidden,                  setCustomField1Hidden,                  "CustomField1Hidden",                  Bool,          _,                     0) \
     X(customField1Title,                   setCustomField1Title,                   "CustomField1Title",                   Text,          _,                     Resolve) \
     X(customField1Value,                   setCustomField1Value,                   "CustomField1Value",                   Text,          _,                     Resolve) \
