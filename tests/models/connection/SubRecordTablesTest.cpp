@@ -33,6 +33,7 @@
 #include "models/connection/TemplateConnection.h"
 #include "models/connection/Uri.h"
 #include "models/connection/VarnexConnection.h"
+#include "../RecordReadErrorText.h"
 
 #include <gtest/gtest.h>
 
@@ -57,16 +58,6 @@ int indexOf(const std::vector<std::string>& keys, const std::string& key)
 Json writeRead(const RecordType& type, const char* json)
 {
     return Record::readNew(type, Json::parse(json))->toJson();
-}
-
-std::string readError(const RecordType& type, const char* json)
-{
-    try {
-        Record::readNew(type, Json::parse(json));
-    } catch (const RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
 }
 
 } // namespace
@@ -313,5 +304,5 @@ TEST(SubRecordTables, BadValuesFailTheWholeReadWithTheExactError)
          "Segments: expected an array or null, found a text"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readError(c.type, c.json), c.error) << c.json;
+        EXPECT_EQ(readErrorText(c.type, c.json), c.error) << c.json;
 }

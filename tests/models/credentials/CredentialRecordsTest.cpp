@@ -7,22 +7,13 @@
 #include "models/credentials/PasswordListItem.h"
 #include "models/credentials/RecoveryCodeItem.h"
 #include "../JsonKeys.h"
+#include "../RecordReadErrorText.h"
 
 #include <gtest/gtest.h>
 
 using namespace models;
 
 namespace {
-
-std::string readError(const RecordType& type, const char* json)
-{
-    try {
-        Record::readNew(type, Json::parse(json));
-    } catch (const RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
-}
 
 Json writeRead(const RecordType& type, const char* json)
 {
@@ -127,7 +118,7 @@ TEST(CredentialRecords, ReadsAndWritesValues)
         {PasswordHistory::staticType(), R"({"ModifiedDateTime": "yesterday"})", "ModifiedDateTime: Invalid date format"},
     };
     for (const auto& f : failures)
-        EXPECT_EQ(readError(f.type, f.json), f.error);
+        EXPECT_EQ(readErrorText(f.type, f.json), f.error);
 }
 
 // The server's camelCase list items: the first-letter variants, and the field-name

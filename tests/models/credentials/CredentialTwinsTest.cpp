@@ -26,20 +26,6 @@ ResolveContext withEntry(bool allowPasswordVariable = false)
     return ResolveContext{&ssh(), allowPasswordVariable, 0};
 }
 
-// The twin's JSON without its nulls; null when there is no twin.
-Json twinOf(const RecordType& type, const char* json, const ResolveContext& context)
-{
-    const auto record = Record::readNew(type, Json::parse(json));
-    const Json before = record->toJson();
-    const RecordBox twin = RecordResolver::resolveRecord(record.get(), context);
-    EXPECT_EQ(record->toJson(), before) << "the source stays as it was";
-    if (!twin)
-        return Json();
-    EXPECT_TRUE(twin->isResolvedTwin());
-    EXPECT_EQ(&twin->recordType(), &type);
-    return withoutNulls(twin->toJson());
-}
-
 } // namespace
 
 // What each twin carries: the texts (variables filled in, an empty one null), the two
@@ -110,7 +96,7 @@ TEST(CredentialTwins, WhatEachTwinCarries)
          R"({"RecoveryCodes": [{"Code": "c", "Id": "ssh"}]})"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(twinOf(c.type, c.json, c.context), Json::parse(c.twin)) << c.what;
+        EXPECT_EQ(twinJsonOf(c.type, c.json, c.context), Json::parse(c.twin)) << c.what;
 }
 
 // The settings' credentials and the override's credentials become typed twins.

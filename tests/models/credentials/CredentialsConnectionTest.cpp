@@ -1,5 +1,6 @@
 #include "models/credentials/CredentialsConnection.h"
 #include "../JsonKeys.h"
+#include "../RecordReadErrorText.h"
 
 #include <QFile>
 
@@ -29,16 +30,6 @@ Json writtenForm(const Json& empty, const Json& values)
         out[key] = value;
     }
     return out;
-}
-
-std::string readError(const char* json)
-{
-    try {
-        CredentialsConnection::fromJson(Json::parse(json));
-    } catch (const RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
 }
 
 // A value of the field's kind that the property search can see.
@@ -182,7 +173,7 @@ TEST(CredentialsConnection, ReadsAndFailures)
         {R"({"UserName": 1})", "UserName: expected a text or null, found a number"},
     };
     for (const auto& f : failures) {
-        EXPECT_EQ(readError(f.json), f.error);
+        EXPECT_EQ(readErrorText(CredentialsConnection::staticType(), f.json), f.error);
         try {
             CredentialsConnection::fromText(f.json);
             ADD_FAILURE() << "the text reader took " << f.json;
