@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -49,10 +51,12 @@ void BM_StartToFirstFrame(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         EmptyHome home;
-        auto* window = new QWidget;
+        // Each run gets its own host window and closes it at the end, as the program
+        // closes its window; warm runs must not pile up windows of earlier runs.
+        auto window = std::make_unique<QWidget>();
         FirstPaint watcher;
         qApp->installEventFilter(&watcher);
-        HostContext host{{window}};
+        HostContext host{{window.get()}};
         state.ResumeTiming();
 
         QElapsedTimer timer;
@@ -69,6 +73,8 @@ void BM_StartToFirstFrame(benchmark::State& state)
         }
         qApp->removeEventFilter(&watcher);
         window->hide();
+        window.reset();
+        QCoreApplication::processEvents();
         state.ResumeTiming();
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/Json.h"
+#include "core/OutsideJson.h"
 
 #include <QCryptographicHash>
 #include <QLocalSocket>
@@ -21,7 +22,7 @@ const QByteArray kAnswer = QByteArrayLiteral("ok\n");
 
 std::optional<QStringList> parseMessage(const QByteArray& line)
 {
-    const Json value = Json::parse(line.constBegin(), line.constEnd(), nullptr, false);
+    const Json value = OutsideJson::tryParse(line).value_or(Json());
     if (!value.is_array()) {
         return std::nullopt;
     }

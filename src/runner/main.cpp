@@ -2,10 +2,14 @@
 #include "PortalColorScheme.h"
 #include "Program.h"
 
+#include "core/FileModes.h"
+
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    // Before anything is created: what the program writes is for its user only.
+    FileModes::restrictNewFiles();
     QApplication app(argc, argv);
     // Closing the window only hides it; the module ends the program.
     QApplication::setQuitOnLastWindowClosed(false);

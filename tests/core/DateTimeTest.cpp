@@ -66,3 +66,17 @@ TEST(DateTime, ConvertsToAndFromQDateTime)
     EXPECT_EQ(DateTime::fromQDateTime(QDateTime(QDate(2024, 5, 1), QTime(1, 0), Qt::OffsetFromUTC, 3600)),
               DateTime(2024, 5, 1, 0, 0, 0, 0, 0, true));
 }
+
+TEST(DateTime, AZoneShiftPastTheWidestYearIsRefused)
+{
+    // These would be written with a seven-digit year that nothing reads back.
+    for (const char* text : {"+999999-12-31T23:00:00-01:00", "+999999-12-31T23:59:59.999-00:01",
+                             "-999999-01-01T00:30:00+01:00"}) {
+        EXPECT_THROW(DateTime::parse(std::string_view(text)), DateTimeFormatError) << text;
+    }
+    // At the edge, what is read is written back and read again as itself.
+    for (const char* text : {"+999999-12-31T22:00:00-01:00", "-999999-01-01T01:00:00+01:00", "+999999-12-31T23:59:59"}) {
+        const DateTime read = DateTime::parse(std::string_view(text));
+        EXPECT_EQ(DateTime::parse(read.toIso8601String()), read) << text;
+    }
+}

@@ -2,6 +2,7 @@
 #include "core/PreferenceStore.h"
 
 #include "core/LogHelper.h"
+#include "support/LogFile.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
 
@@ -11,10 +12,19 @@
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 QString storePath(const TempHome& home) { return home.path() + QStringLiteral("/prefs/shared_preferences.json"); }
 
 void writeRaw(const QString& path, const QByteArray& bytes) { ASSERT_TRUE(writeTestFile(path, bytes)); }
+
+// The copies a damaged store file was moved aside to, by name.
+QStringList damagedCopies(const QString& path)
+{
+    const QFileInfo file(path);
+    return QDir(file.absolutePath()).entryList({file.fileName() + QStringLiteral(".corrupt-*")}, QDir::Files);
+}
 } // namespace
 
 TEST(PreferenceStore, EveryTypeRoundTripsAndSurvivesARestart)
@@ -59,10 +69,111 @@ TEST(PreferenceStore, DamagedFilesGiveDefaults)
         PreferenceStore store(path);
         EXPECT_TRUE(store.keys().isEmpty()) << content.toStdString();
         EXPECT_TRUE(store.getBool(QStringLiteral("x"), true));
-        // The next write replaces the damaged file with a sound one.
+        // The next write starts a sound file; the damaged one is kept beside it.
         EXPECT_TRUE(store.setInt(QStringLiteral("n"), 1));
         EXPECT_EQ(PreferenceStore(path).getInt(QStringLiteral("n")), 1);
+        const QStringList aside = damagedCopies(path);
+        if (content.isEmpty()) {
+            EXPECT_TRUE(aside.isEmpty()); // nothing in it to keep
+        } else {
+            ASSERT_EQ(aside.size(), 1) << content.toStdString();
+            EXPECT_EQ(readTestFile(QFileInfo(path).absolutePath() + '/' + aside[0]), content);
+        }
     }
+}
+
+TEST(PreferenceStore, ADamagedFileSurvivesTheNextWriteAndIsLoggedWithoutItsValues)
+{
+    TempHome home;
+    LogHelper::dispose();
+    const QString path = storePath(home);
+    // Settings the user cannot afford to lose, then damage: a cut-off write, or nesting
+    // deeper than any reader may walk.
+    const QByteArray cases[] = {
+        "{\"appLockMethod\":\"pin\",\"pinnedCertificates\":[\"sha256/AAAA\"],\"languageCode\":\"fr",
+        "{\"languageCode\":\"fr\",\"deep\":" + QByteArray(100'000, '[') + QByteArray(100'000, ']') + "}",
+    };
+    for (const QByteArray& content : cases) {
+        QFile::remove(path);
+        for (const QString& old : damagedCopies(path)) {
+            QFile::remove(QFileInfo(path).absolutePath() + '/' + old);
+        }
+        writeRaw(path, content);
+        PreferenceStore store(path);
+        EXPECT_TRUE(store.setBool(QStringLiteral("minimizeOnClose"), true));
+        const QStringList aside = damagedCopies(path);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(readTestFile(QFileInfo(path).absolutePath() + '/' + aside[0]), content);
+    }
+    const QString log = readLogFile();
+    EXPECT_TRUE(log.contains(QStringLiteral("The preference file is damaged (malformed JSON); moved aside to ")));
+    EXPECT_TRUE(log.contains(QStringLiteral("(JSON nested deeper than 256 levels)")));
+    EXPECT_FALSE(log.contains(QStringLiteral("sha256/AAAA")));
+    LogHelper::dispose();
+}
+
+TEST(PreferenceStore, AFileThatCannotBeReadBlocksWritesUntilItCanBe)
+{
+    TempHome home;
+    LogHelper::dispose();
+    const QString path = storePath(home);
+    // Something under the file's name that cannot be read as a file.
+    ASSERT_TRUE(QDir().mkpath(path));
+    PreferenceStore store(path);
+    EXPECT_FALSE(store.isWritable());
+    EXPECT_FALSE(store.setBool(QStringLiteral("b"), true));
+    EXPECT_EQ(store.getBool(QStringLiteral("b")), true); // kept in memory
+    EXPECT_TRUE(QFileInfo(path).isDir());
+    EXPECT_TRUE(damagedCopies(path).isEmpty());
+    EXPECT_TRUE(readLogFile().contains(QStringLiteral("The preference file cannot be read")));
+
+    // Once it can be read again, writes go on with what it holds.
+    ASSERT_TRUE(QDir(path).removeRecursively());
+    writeRaw(path, "{\"languageCode\":\"fr\"}");
+    store.reload();
+    EXPECT_TRUE(store.isWritable());
+    EXPECT_TRUE(store.setBool(QStringLiteral("b"), true));
+    PreferenceStore again(path);
+    EXPECT_EQ(again.getString(QStringLiteral("languageCode")), QStringLiteral("fr"));
+    EXPECT_EQ(again.getBool(QStringLiteral("b")), true);
+    LogHelper::dispose();
+}
+
+TEST(PreferenceStore, ABatchWritesOnceWhenTheOutermostOneEnds)
+{
+    TempHome home;
+    const QString path = storePath(home);
+    PreferenceStore store(path);
+    QSignalSpy changed(&store, &PreferenceStore::changed);
+    {
+        PreferenceStore::Batch outer(store);
+        EXPECT_TRUE(store.setBool(QStringLiteral("a"), true));
+        {
+            PreferenceStore::Batch inner(store);
+            EXPECT_TRUE(store.setInt(QStringLiteral("n"), 3));
+        }
+        EXPECT_TRUE(store.remove(QStringLiteral("a")));
+        EXPECT_TRUE(store.setString(QStringLiteral("s"), QStringLiteral("v")));
+        // Values and notifications come at once; the file waits for the batch.
+        EXPECT_EQ(store.getInt(QStringLiteral("n")), 3);
+        EXPECT_EQ(changed.count(), 4);
+        EXPECT_FALSE(QFileInfo::exists(path));
+        EXPECT_TRUE(outer.commit());
+        EXPECT_TRUE(outer.commit()); // once only
+    }
+    PreferenceStore again(path);
+    EXPECT_EQ(again.keys(), (QStringList{QStringLiteral("n"), QStringLiteral("s")}));
+}
+
+TEST(PreferenceStore, TheFileIsForItsOwnerOnly)
+{
+    TempHome home;
+    const QString path = storePath(home);
+    PreferenceStore store(path);
+    ASSERT_TRUE(store.setBool(QStringLiteral("b"), true));
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
 
 TEST(PreferenceStore, ReloadPicksUpOtherWritersAndNotifies)

@@ -6,6 +6,7 @@
 #include <QCoroTimer>
 #include <QTimer>
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -76,7 +77,10 @@ TEST(TimeLimit, AnswersNoneWhenTheTimeRunsOutFirst)
 {
     int runs = 0;
     EXPECT_EQ(runTask(withTimeLimit(later(5, 10, &runs), 500)), std::optional<int>(5));
-    EXPECT_EQ(runTask(withTimeLimit(later(5, 500, &runs), 20)), std::nullopt);
+    EXPECT_EQ(runTask(withTimeLimit(later(5, 100, &runs), 20)), std::nullopt);
+    // The late task runs on by itself; let it end, or its frame is still waiting
+    // (and reported as leaked) when the test program exits.
+    QTest::qWait(200);
 }
 
 TEST(TimeLimit, WaitsOnTheInstalledTimers)

@@ -2,6 +2,7 @@
 
 #include "crypto/CryptoUtils.h"
 #include "support/Async.h"
+#include "core/Json.h"
 
 #include <QLibrary>
 

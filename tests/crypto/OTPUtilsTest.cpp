@@ -5,6 +5,7 @@
 #include "crypto/OtpCode.h"
 #include "crypto/TotpParameters.h"
 #include "support/Async.h"
+#include "core/Json.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "crypto/PasswordTemplateParameters.h"
+#include "core/Json.h"
 
 namespace {
 

@@ -142,3 +142,82 @@ TEST(PatternPasswordGenerator, Shuffling)
 }
 
 } // namespace
+
+namespace {
+
+// The characters of a text, a surrogate pair counting once; empty when the text
+// holds a lone surrogate (it would not survive a copy to the clipboard).
+std::optional<QList<char32_t>> wholeCharacters(const QString& text)
+{
+    QList<char32_t> out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            out.append(QChar::surrogateToUcs4(c, text[i + 1]));
+            ++i;
+        } else if (c.isSurrogate()) {
+            return std::nullopt;
+        } else {
+            out.append(c.unicode());
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(PatternPasswordGenerator, CharactersBeyondTheBasicPlaneStayWhole)
+{
+    const char32_t kGrin = U'\U0001F600';
+    const char32_t kRocket = U'\U0001F680';
+    Options shuffle;
+    shuffle.patternShuffleCharacters = true;
+    Options noRepeat;
+    noRepeat.noRepeatingCharacters = true;
+    Options excluded;
+    excluded.charactersToExclude = QString::fromUcs4(&kGrin, 1);
+    struct Case {
+        QString pattern;
+        Options options;
+        int length;
+        QList<char32_t> allowed; // empty: any whole character
+    };
+    const QString grin = QString::fromUcs4(&kGrin, 1);
+    const QString rocket = QString::fromUcs4(&kRocket, 1);
+    const QList<Case> cases = {
+        // In a list "a" and "b" stand for their classes.
+        {"[" + grin + "ab]{8}", {}, 8, {}},
+        {"[" + grin + "ef]{8}", {}, 8, {kGrin, U'e', U'f'}},
+        {"[" + grin + "ef]{8}", shuffle, 8, {kGrin, U'e', U'f'}},
+        {"d" + grin + "{3}d", shuffle, 5, {kGrin, U'0', U'1', U'2', U'3', U'4', U'5', U'6', U'7', U'8', U'9'}},
+        {"\\" + rocket + "[" + grin + rocket + "]", {}, 2, {kGrin, kRocket}},
+        {"{random:6:" + grin + rocket + "}", {}, 6, {kGrin, kRocket}},
+        {"[" + grin + rocket + "][" + grin + rocket + "]", noRepeat, 2, {kGrin, kRocket}},
+        {"[" + grin + "ef]{6}", excluded, 6, {U'e', U'f'}},
+        {"'" + grin + "'" + rocket, {}, 2, {kGrin, kRocket}},
+    };
+    for (const Case& c : cases) {
+        bool sawEveryAllowed = true;
+        QSet<char32_t> seen;
+        for (int run = 0; run < 400; ++run) {
+            const QString password = gen(c.pattern, c.options);
+            const auto chars = wholeCharacters(password);
+            ASSERT_TRUE(chars.has_value()) << c.pattern.toStdString() << " gave a lone surrogate";
+            ASSERT_EQ(chars->size(), c.length) << c.pattern.toStdString() << " gave " << password.toStdString();
+            for (char32_t ch : *chars) {
+                ASSERT_TRUE(c.allowed.isEmpty() || c.allowed.contains(ch))
+                    << c.pattern.toStdString() << " gave " << password.toStdString();
+                seen.insert(ch);
+            }
+            // What is copied is what was stored.
+            ASSERT_EQ(QString::fromUtf8(password.toUtf8()), password);
+        }
+        for (char32_t ch : c.allowed) {
+            sawEveryAllowed &= seen.contains(ch) || c.options.noRepeatingCharacters;
+        }
+        EXPECT_TRUE(sawEveryAllowed) << c.pattern.toStdString();
+    }
+    // The repetition pass repeats or drops the whole character.
+    EXPECT_EQ(PatternPasswordGenerator::expandPattern("x" + grin + "{3}"), "x" + grin + grin + grin);
+    EXPECT_EQ(PatternPasswordGenerator::expandPattern("x" + grin + "{0}y"), QStringLiteral("xy"));
+}

@@ -1,6 +1,7 @@
 #include "fakes/FakeCloudService.h"
 
 #include "crypto/CryptoUtils.h"
+#include "core/Json.h"
 
 #include <QCryptographicHash>
 #include <QFile>

@@ -5,6 +5,7 @@
 #include "http/CertificateTrustStore.h"
 #include "http/HttpClientFactory.h"
 #include "support/Async.h"
+#include "core/Json.h"
 
 #include <QMap>
 

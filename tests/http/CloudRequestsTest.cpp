@@ -5,6 +5,7 @@
 #include "http/BusinessRequests.h"
 #include "http/VarnexGuards.h"
 #include "support/Async.h"
+#include "core/Json.h"
 
 #include <QFile>
 #include <QSslConfiguration>

@@ -2,6 +2,7 @@
 
 #include "http/HttpPorts.h"
 #include "http/HttpTypes.h"
+#include "core/Json.h"
 
 #include <QHash>
 #include <QMap>

@@ -7,6 +7,7 @@
 #include "support/LogFile.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
+#include "core/Json.h"
 
 #include <QDir>
 #include <QFile>
@@ -239,4 +240,61 @@ TEST_F(SecureStorage, ChangesFromSeveralThreadsAllSurvive)
         th.join();
     }
     EXPECT_EQ(DpapiJsonFileMapStorage().load().size(), static_cast<size_t>(kThreads * kEach));
+}
+
+namespace {
+
+QStringList keyFileSiblings()
+{
+    const QFileInfo key(DpapiJsonFileMapStorage::keyFilePath());
+    return QDir(key.absolutePath()).entryList({key.fileName() + QStringLiteral("*")}, QDir::Files | QDir::Hidden);
+}
+
+} // namespace
+
+TEST_F(SecureStorage, AnEmptyKeyFileCountsAsMissingOnlyWhileNothingIsProtected)
+{
+    // What a crash while an earlier version created the key left behind.
+    writeBytes(DpapiJsonFileMapStorage::keyFilePath(), QByteArray());
+    runTask(storage.write(QStringLiteral("k"), QStringLiteral("v")));
+    EXPECT_EQ(runTask(AtelionSecureStorage().read(QStringLiteral("k"))), QStringLiteral("v"));
+    EXPECT_EQ(fileBytes(DpapiJsonFileMapStorage::keyFilePath()).size(), securestore::ProtectedData::kKeyBytes);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(DpapiJsonFileMapStorage::keyFilePath()).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    EXPECT_EQ(keyFileSiblings(), QStringList{QFileInfo(DpapiJsonFileMapStorage::keyFilePath()).fileName()});
+
+    // With protected data beside it, an empty key is damage: sealing fails loudly and
+    // neither the key file nor the data is replaced.
+    const QByteArray sealed = fileBytes(DpapiJsonFileMapStorage::filePath());
+    writeBytes(DpapiJsonFileMapStorage::keyFilePath(), QByteArray());
+    const securestore::ProtectedData guarded(DpapiJsonFileMapStorage::keyFilePath(), DpapiJsonFileMapStorage::filePath());
+    EXPECT_THROW(guarded.protect("{}"), securestore::ProtectionError);
+    EXPECT_TRUE(fileBytes(DpapiJsonFileMapStorage::keyFilePath()).isEmpty());
+    EXPECT_EQ(fileBytes(DpapiJsonFileMapStorage::filePath()), sealed);
+    // Without knowing of any data it is damage as well.
+    EXPECT_THROW(securestore::ProtectedData(DpapiJsonFileMapStorage::keyFilePath()).protect("{}"),
+                 securestore::ProtectionError);
+}
+
+TEST_F(SecureStorage, RacingFirstUsesAgreeOnOneKeyAndLeaveNoPartFiles)
+{
+    constexpr int kThreads = 8;
+    std::vector<QByteArray> blobs(kThreads);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([t, &blobs] {
+            blobs[size_t(t)] = securestore::ProtectedData(DpapiJsonFileMapStorage::keyFilePath(),
+                                                          DpapiJsonFileMapStorage::filePath())
+                                   .protect(QByteArray::number(t));
+        });
+    }
+    for (std::thread& th : threads) {
+        th.join();
+    }
+    const securestore::ProtectedData data(DpapiJsonFileMapStorage::keyFilePath());
+    for (int t = 0; t < kThreads; ++t) {
+        EXPECT_EQ(data.unprotect(blobs[size_t(t)]), QByteArray::number(t));
+    }
+    EXPECT_EQ(keyFileSiblings(), QStringList{QFileInfo(DpapiJsonFileMapStorage::keyFilePath()).fileName()});
 }

@@ -4,7 +4,9 @@
 #include "http/HttpTimeLimits.h"
 #include "http/OSTRELHttpRequests.h"
 #include "support/Async.h"
+#include "core/Json.h"
 
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <QTimer>
@@ -205,17 +207,20 @@ TEST_F(ServerRequestsTest, TimeLimitAnswers504WithoutWaitingForTheServer)
 {
     HttpTimeLimits::current().serverCallMs = 150;
     HttpTimeLimits::current().serverPostMs = 150;
-    server.setOverride("GET", "/api/security/repositories", FakeOverride::delay(1500));
+    server.setOverride("GET", "/api/security/repositories", FakeOverride::delay(600));
     auto slow = runTask(OSTRELHttpRequests::get(url("/api/security/repositories")));
     ASSERT_TRUE(slow);
     EXPECT_EQ(slow->status, 504);
     EXPECT_TRUE(slow->body.isEmpty());
     EXPECT_TRUE(slow->headers.isEmpty());
 
-    server.setOverride("POST", "/api/vaults", FakeOverride::answer(200, std::nullopt, 1500));
+    server.setOverride("POST", "/api/vaults", FakeOverride::answer(200, std::nullopt, 600));
     auto post = runTask(OSTRELHttpRequests::post(url("/api/vaults"), "{}"));
     ASSERT_TRUE(post);
     EXPECT_EQ(post->status, 504);
+    // The late requests run on by themselves; let their answers come, or their frames
+    // are still waiting (and reported as leaked) when the test program exits.
+    QTest::qWait(800);
 }
 
 TEST_F(ServerRequestsTest, RefusedStatusesPerOperation)

@@ -4,6 +4,7 @@
 #include "support/Async.h"
 #include "support/LogFile.h"
 #include "support/TempHome.h"
+#include "core/Json.h"
 
 #include <QMap>
 #include <gtest/gtest.h>

@@ -50,6 +50,14 @@ TEST(RecordEngine, NumbersAreTruncatedOrKeptAsReals)
     EXPECT_EQ(Sample::fromJson(Json::parse(R"({"Port": 22.7})")).port(), 22);
     EXPECT_EQ(Sample::fromJson(Json::parse(R"({"Port": -22.7})")).port(), -22);
     EXPECT_EQ(Sample::fromJson(Json::parse(R"({"Port": 1e300})")).port(), std::numeric_limits<qint64>::max());
+    // Whole numbers beyond the signed 64-bit range are clamped, never wrapped.
+    EXPECT_EQ(Sample::fromJson(Json::parse(R"({"Port": 18446744073709551615})")).port(),
+              std::numeric_limits<qint64>::max());
+    EXPECT_EQ(Sample::fromJson(Json::parse(R"({"Port": 9223372036854775808})")).port(),
+              std::numeric_limits<qint64>::max());
+    EXPECT_EQ(Sample::fromText(R"({"Port": 18446744073709551615})").port(), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(Sample::fromJson(Json::parse(R"({"Port": -9223372036854775808})")).port(),
+              std::numeric_limits<qint64>::min());
     const Sample s = Sample::fromJson(Json::parse(R"({"Interval": 5})"));
     EXPECT_EQ(s.interval(), 5.0);
     EXPECT_EQ(s.toJson()["Interval"].dump(), "5.0");

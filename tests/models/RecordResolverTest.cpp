@@ -82,7 +82,7 @@ TEST(RecordResolver, SchemeOverLandedRecords)
          R"({"Override": {"OverrideCredential": true, "UsesClipboard": false}, "HasOverride": true})", withEntry(),
          "{}"},
         {"a step still held as raw JSON gives no twin", InternalConnection::staticType(),
-         R"({"ForbiddenPasswordSection": {"Enabled": true}, "MRUConnections": [{"ID": "x"}]})", withEntry(), "{}"},
+         R"({"ForbiddenPasswordSection": {"Enabled": true}})", withEntry(), "{}"},
         {"a URI's port is null", Uri::staticType(), R"({"Port": 443, "Host": "h", "IsUnc": false})", withEntry(),
          R"({"Host": "h"})"},
         {"a customer of any content: no twin", CustomerConnection::staticType(),

@@ -1,6 +1,7 @@
 #include "models/Connection.h"
 #include "models/SampleRecords.h"
 #include "RandomFill.h"
+#include "RecordTestSupport.h"
 
 #include "core/JsonLimits.h"
 
@@ -14,12 +15,6 @@ using namespace models;
 using namespace models::sample;
 
 namespace {
-
-std::string fixtureText(const char* name)
-{
-    QFile file(QStringLiteral(QUENDUVAR_FIXTURES_DIR "/models/") + QString::fromLatin1(name));
-    return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
 
 // What a read gave: the record's text, or the error.
 struct Outcome {

@@ -1,9 +1,13 @@
+#include "objectdb/Sqlite.h"
 #include "objectdb/Store.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace objectdb;
 
@@ -378,4 +382,24 @@ TEST_F(ObjectDb, TextListsKeepEveryCharacterAcrossTheRowsOfAQuery) {
         EXPECT_EQ(read[i].strings(P::tags.propertyId), lists[i]) << i;
         EXPECT_EQ(read[i].strings(P::tags.propertyId).value(1).isNull(), lists[i].value(1).isNull()) << i;
     }
+}
+
+TEST(SqliteDatabase, TheFileAndItsJournalsAreTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.path() + QStringLiteral("/store.db");
+    const mode_t before = ::umask(022); // as a process that never tightened it
+    {
+        SqliteDatabase db;
+        db.open(path);
+        db.exec(QStringLiteral("PRAGMA journal_mode=WAL"));
+        db.exec(QStringLiteral("CREATE TABLE t(x)"));
+        db.exec(QStringLiteral("INSERT INTO t VALUES (1)"));
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(path + QLatin1String(suffix)).constData(), &st), 0) << suffix;
+            EXPECT_EQ(st.st_mode & 0777, 0600u) << suffix;
+        }
+    }
+    ::umask(before);
 }

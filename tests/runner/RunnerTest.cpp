@@ -2,17 +2,22 @@
 #include "ModuleArguments.h"
 #include "SingleInstance.h"
 
+#include "core/AppPaths.h"
+#include "core/LogHelper.h"
 #include "core/MethodChannel.h"
 
 #include "support/Async.h"
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocalSocket>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -176,4 +181,82 @@ TEST(SingleInstance, AStaleSocketIsTakenOver)
         waitUntil([] { return false; }, 100);
     }
     EXPECT_EQ(handOvers, 0);
+}
+
+namespace {
+
+// Every file and folder under `root` that group or others may read, write or enter,
+// but for those in `before`.
+std::string openToOthers(const QString& root, const QStringList& before = {})
+{
+    std::string found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st {};
+        if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && !S_ISLNK(st.st_mode) && !S_ISSOCK(st.st_mode)
+            && (st.st_mode & 077) != 0 && !before.contains(path)) {
+            found += QStringLiteral("%1 %2\n").arg(st.st_mode & 0777, 3, 8).arg(path).toStdString();
+        }
+    }
+    return found;
+}
+
+QStringList entriesUnder(const QString& root)
+{
+    QStringList all;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        all << it.next();
+    }
+    return all;
+}
+
+} // namespace
+
+TEST(ProgramStart, WhatTheProgramCreatesInAnEmptyHomeIsItsUsersAlone)
+{
+    TempHome home;
+    const QStringList before = entriesUnder(home.path()); // the home's own folders
+    QProcess program;
+    ProcessGuard guard{program};
+    prepare(program);
+    program.start();
+    // Running, with its log and its settings written.
+    ASSERT_TRUE(waitUntil([&] {
+        return program.state() == QProcess::NotRunning
+            || (QFileInfo::exists(LogHelper::getLogFilePath()) && QFileInfo::exists(AppPaths::applicationSupportDir()));
+    }, 30000));
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    waitUntil([] { return false; }, 3000); // let the start-up finish its writes
+    program.kill();
+    program.waitForFinished(5000);
+    EXPECT_EQ(openToOthers(home.path(), before), "");
+    EXPECT_FALSE(entriesUnder(home.path()).size() == before.size()) << "the program created nothing";
+}
+
+TEST(ProgramStart, ADeeplyNestedConfigurationIsLoggedAndTheProgramRuns)
+{
+    TempHome home;
+    const QByteArray deep = QByteArray(100'000, '[') + QByteArray(100'000, ']');
+    QDir().mkpath(AppPaths::roamingDir());
+    QFile config(AppPaths::roamingDir() + QStringLiteral("/Config.cfg"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("{\"configs\":{\"x\":" + deep + "}}");
+    config.close();
+
+    QProcess program;
+    ProcessGuard guard{program};
+    prepare(program);
+    program.start();
+    const auto logged = [] {
+        QFile log(LogHelper::getLogFilePath());
+        return log.open(QIODevice::ReadOnly) && log.readAll().contains("nested deeper than 256 levels");
+    };
+    ASSERT_TRUE(waitUntil([&] { return program.state() == QProcess::NotRunning || logged(); }, 30000));
+    EXPECT_TRUE(logged());
+    waitUntil([] { return false; }, 1000);
+    EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
 }

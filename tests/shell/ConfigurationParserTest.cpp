@@ -8,11 +8,18 @@
 #include "support/LogFile.h"
 #include "support/TempHome.h"
 #include "support/TestFiles.h"
+#include "core/Json.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <limits>
+
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 
@@ -390,4 +397,100 @@ TEST(ConfigurationHelpers, AddressFormsNamesAndKeys)
     EXPECT_EQ(ConfigurationKeys::getMetadata(QStringLiteral("useFavicon"))->descriptionKey, QString());
     EXPECT_FALSE(ConfigurationKeys::getMetadata(QString()).has_value());
     EXPECT_FALSE(ConfigurationKeys::getMetadata(QStringLiteral("autoSearch")).has_value());
+}
+
+namespace {
+
+// How many times a file was put in place in its folder (a save writes a temporary file
+// and renames it over the old one) while `action` ran.
+int savesOf(const QString& path, const std::function<void()>& action)
+{
+    const int fd = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    EXPECT_GE(fd, 0);
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    inotify_add_watch(fd, QFile::encodeName(QFileInfo(path).absolutePath()).constData(), IN_MOVED_TO | IN_CLOSE_WRITE);
+    action();
+    int saves = 0;
+    alignas(inotify_event) char buffer[64 * 1024];
+    for (ssize_t n; (n = ::read(fd, buffer, sizeof buffer)) > 0;) {
+        for (char* p = buffer; p < buffer + n;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(p);
+            if (event->len > 0 && QFile::decodeName(event->name) == QFileInfo(path).fileName()) {
+                ++saves;
+            }
+            p += sizeof(inotify_event) + event->len;
+        }
+    }
+    ::close(fd);
+    return saves;
+}
+
+QByteArray nested(const QByteArray& open, const QByteArray& close, int depth)
+{
+    return open.repeated(depth) + close.repeated(depth);
+}
+
+} // namespace
+
+TEST_F(ConfigurationParserTest, DeeplyNestedFilesFailWithAClearErrorInsteadOfCrashing)
+{
+    const QByteArray deep = nested("[", "]", 100'000);
+    const QByteArray cases[] = {
+        "{\"configs\":{\"x\":" + deep + "}}",
+        "{\"ostrel\":" + deep + "}",
+        // The settings and the lists may come as JSON texts inside the file.
+        "{\"configs\":\"{\\\"x\\\":" + deep + "}\"}",
+        "{\"ostrel\":\"" + deep + "\"}",
+        nested("{\"a\":", "}", 100'000),
+    };
+    for (const QByteArray& content : cases) {
+        LogHelper::dispose();
+        const ConfigurationLoadResult result = applyFile(content);
+        SCOPED_TRACE(content.left(40).toStdString());
+        const QString log = readLogFile();
+        if (content.startsWith("{\"configs\":{") || content.startsWith("{\"ostrel\":[") || content.startsWith("{\"a\"")) {
+            EXPECT_EQ(result, ConfigurationLoadResult::failed);
+            EXPECT_TRUE(log.contains(QStringLiteral("nested deeper than 256 levels"))) << log.toStdString();
+        } else {
+            // A settings text that cannot be read leaves the rest of the file to apply.
+            EXPECT_NE(result, ConfigurationLoadResult::notFound);
+        }
+        EXPECT_TRUE(registrar->createdServers.isEmpty());
+    }
+}
+
+TEST_F(ConfigurationParserTest, HugeNumbersAreClampedNotCast)
+{
+    EXPECT_EQ(applyFile(R"({"configs": {"clipboardTimer": 1e300, "useRichIcons": 1e300,
+        "highlightSpecialCharacters": -1e300, "resolveEntriesEnabled": 18446744073709551615,
+        "lockInactivityDelay": 1e300, "backgroundLockDelay": -1e300, "useLockWhenInactive": true,
+        "lockingOption": "windowsCredentials"}})"),
+              ConfigurationLoadResult::applied);
+    EXPECT_EQ(prefs().getInt(QStringLiteral("clipboardTimer")), 0);
+    EXPECT_EQ(prefs().getInt(QStringLiteral("useRichIcons")), std::numeric_limits<qint64>::max());
+    EXPECT_EQ(prefs().getInt(QStringLiteral("highlightSpecialCharacters")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(prefs().getInt(QStringLiteral("resolveEntriesEnabled")), std::numeric_limits<qint64>::max());
+    const Json lock = lockingOptions();
+    EXPECT_EQ(lock["selectedInactiveTime"], 0);
+    EXPECT_EQ(lock["selectedPauseTime"], 0);
+}
+
+TEST_F(ConfigurationParserTest, ApplyingTheSettingsWritesThePreferenceFileOnce)
+{
+    prefs().setBool(QStringLiteral("seed"), true);
+    writeFile(workingFile(), R"({"configs": {"useFavicon": "TRUE", "highlightSpecialCharacters": false,
+        "resolveEntriesEnabled": 3, "clipboardTimer": 240, "clearClipboardSensitiveData": true,
+        "languageCode": "de-DE", "lockInactivityDelay": 60, "useLockWhenInactive": true,
+        "lockingOption": "windowsCredentials"}})");
+    const int saves = savesOf(PreferenceStore::defaultFilePath(), [] {
+        EXPECT_EQ(runTask(ConfigurationParser::parseConfigurationFile()), ConfigurationLoadResult::applied);
+    });
+    EXPECT_EQ(saves, 1);
+    // Everything arrived in that one write.
+    PreferenceStore reread(PreferenceStore::defaultFilePath());
+    EXPECT_EQ(reread.getInt(QStringLiteral("clipboardTimer")), 4);
+    EXPECT_EQ(reread.getInt(QStringLiteral("resolveEntriesEnabled")), 3);
+    EXPECT_EQ(reread.getString(QStringLiteral("languageCode")), QStringLiteral("de"));
+    EXPECT_EQ(reread.getBool(QStringLiteral("seed")), true);
+    EXPECT_TRUE(reread.contains(QStringLiteral("lockingOptions")));
 }

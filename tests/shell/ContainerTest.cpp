@@ -135,6 +135,53 @@ TEST(Container, InvalidateMakesTheHolderAnewAndTellsListeners)
     EXPECT_EQ(told, 2);
 }
 
+// A holder that notes when it goes, so the disposal order shows.
+class Noted : public StateNotifier<int> {
+public:
+    Noted(QStringList& gone, QString name) : m_gone(gone), m_name(std::move(name)) {}
+    ~Noted() override { m_gone << m_name; }
+
+private:
+    QStringList& m_gone;
+    QString m_name;
+};
+
+TEST(Container, ClosingDisposesEveryHolderBeforeWhatItWatches)
+{
+    // "top" watches "middle", which watches "base"; "lone" stands apart and is made
+    // last. Also after "base" was made anew (and those watching it with it).
+    for (const bool rebuildBase : {false, true}) {
+        SCOPED_TRACE(rebuildBase ? "after base was made anew" : "as made");
+        QStringList gone;
+        const Provider<Noted> base{QStringLiteral("base"), false,
+                                   [&](Ref&) { return std::make_shared<Noted>(gone, QStringLiteral("base")); }};
+        const Provider<Noted> middle{QStringLiteral("middle"), false, [&](Ref& ref) {
+                                         ref.watchHolder(base);
+                                         return std::make_shared<Noted>(gone, QStringLiteral("middle"));
+                                     }};
+        const Provider<Noted> top{QStringLiteral("top"), false, [&](Ref& ref) {
+                                      ref.watchHolder(middle);
+                                      return std::make_shared<Noted>(gone, QStringLiteral("top"));
+                                  }};
+        const Provider<Noted> lone{QStringLiteral("lone"), false,
+                                   [&](Ref&) { return std::make_shared<Noted>(gone, QStringLiteral("lone")); }};
+        {
+            ProviderContainer container;
+            container.read(top);
+            container.read(lone);
+            if (rebuildBase) {
+                container.invalidate(base);
+                container.read(top);
+            }
+            settle();
+            gone.clear();
+        }
+        ASSERT_EQ(gone.size(), 4) << gone.join(u',').toStdString();
+        EXPECT_LT(gone.indexOf(QStringLiteral("top")), gone.indexOf(QStringLiteral("middle"))) << gone.join(u',').toStdString();
+        EXPECT_LT(gone.indexOf(QStringLiteral("middle")), gone.indexOf(QStringLiteral("base"))) << gone.join(u',').toStdString();
+    }
+}
+
 TEST(Container, AsyncValuesKeepThePreviousValueWhileReloading)
 {
     ProviderContainer container;

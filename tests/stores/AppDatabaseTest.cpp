@@ -3,6 +3,7 @@
 #include "models/LightApplication.h"
 #include "models/RegistryRow.h"
 #include "objectdb/Sqlite.h"
+#include "core/Json.h"
 
 #include <QDir>
 #include <QFile>

@@ -183,6 +183,10 @@ private:
         qint64 y = 0;
         int m = 0, d = 0;
         civilFromDays(days, y, m, d);
+        // A shift across the end of the widest year (+999999-12-31T23:00-01:00) gives
+        // a year the writer would print with seven digits, which no reader accepts.
+        if (y > 999999 || y < -999999)
+            return false;
         out = DateTime(int(y), m, d, int(minutes / 60), int(minutes % 60), f.second, f.micro / 1000, f.micro % 1000,
                        true);
         return true;

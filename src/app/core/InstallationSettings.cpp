@@ -3,6 +3,7 @@
 #include "core/AppPaths.h"
 #include "core/Json.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -16,7 +17,7 @@ std::optional<QString> InstallationSettings::importExportKey()
         return std::nullopt;
     }
     const QByteArray bytes = f.readAll();
-    const Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const Json doc = OutsideJson::tryParse(bytes).value_or(Json());
     const auto it = doc.is_object() ? doc.find("importExportKey") : doc.end();
     if (!doc.is_object() || it == doc.end() || !it->is_string()) {
         return std::nullopt;

@@ -87,7 +87,7 @@ bool LogHelper::createLogFile()
         return false;
     }
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         qWarning() << "Failed to create the log file:" << f.errorString();
         return false;
     }
@@ -110,7 +110,7 @@ void LogHelper::init()
         createLogFile();
     }
     s.file.setFileName(getLogFilePath());
-    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    if (!s.file.open(QIODevice::WriteOnly | QIODevice::Append, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
         qWarning() << "Failed to open the log file:" << s.file.errorString();
     }
 }

@@ -1,7 +1,9 @@
 #include "core/PreferenceStore.h"
 
 #include "core/AppPaths.h"
+#include "core/DamagedFile.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,13 +33,17 @@ QString PreferenceStore::defaultFilePath()
 
 PreferenceStore::PreferenceStore(QString filePath, QObject* parent) : QObject(parent), m_filePath(std::move(filePath))
 {
-    m_values = readFile(m_filePath);
+    FileState state = readFile(m_filePath);
+    m_values = std::move(state.values);
+    m_blocked = state.blocked;
 }
 
 PreferenceStore::PreferenceStore(QString filePath, bool followDefault)
     : m_filePath(std::move(filePath)), m_followDefault(followDefault)
 {
-    m_values = readFile(m_filePath);
+    FileState state = readFile(m_filePath);
+    m_values = std::move(state.values);
+    m_blocked = state.blocked;
 }
 
 QString PreferenceStore::filePath() const
@@ -46,18 +52,87 @@ QString PreferenceStore::filePath() const
     return m_filePath;
 }
 
-Json PreferenceStore::readFile(const QString& path)
+PreferenceStore::FileState PreferenceStore::readFile(const QString& path)
 {
+    FileState state;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        return Json::object();
+    if (!f.exists()) {
+        return state;
     }
-    const QByteArray bytes = f.readAll();
-    Json parsed = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
-    if (!parsed.is_object()) {
-        return Json::object();
+    QByteArray bytes;
+    if (f.open(QIODevice::ReadOnly)) {
+        bytes = f.readAll();
     }
-    return parsed;
+    if (!f.isOpen() || f.error() != QFileDevice::NoError) {
+        // The names and values stay out of the log; the reason is the system's.
+        state.blocked = true;
+        LogHelper::writeInLog(QStringLiteral("The preference file cannot be read (") + f.errorString()
+                                  + QStringLiteral("); settings are not saved until it can be: ") + path,
+                              LogLevel::error);
+        return state;
+    }
+    f.close();
+    if (bytes.isEmpty()) {
+        return state; // nothing in it to keep
+    }
+    OutsideJson::Result parsed = OutsideJson::parse(bytes);
+    if (parsed.ok() && parsed.value.is_object()) {
+        state.values = std::move(parsed.value);
+        return state;
+    }
+    const QString reason = parsed.ok() ? QStringLiteral("not a JSON object") : parsed.errorText();
+    if (const std::optional<QString> target = DamagedFile::moveAside(path)) {
+        LogHelper::writeInLog(QStringLiteral("The preference file is damaged (") + reason
+                                  + QStringLiteral("); moved aside to ") + *target
+                                  + QStringLiteral(". Starting with default settings."),
+                              LogLevel::warning);
+    } else {
+        state.blocked = true;
+        LogHelper::writeInLog(QStringLiteral("The preference file is damaged (") + reason
+                                  + QStringLiteral(") and could not be moved aside; settings are not saved: ") + path,
+                              LogLevel::error);
+    }
+    return state;
+}
+
+bool PreferenceStore::isWritable() const
+{
+    QReadLocker lock(&m_lock);
+    return !m_blocked;
+}
+
+PreferenceStore::Batch::Batch(PreferenceStore& store) : m_store(&store)
+{
+    QWriteLocker lock(&store.m_lock);
+    ++store.m_batchDepth;
+}
+
+PreferenceStore::Batch::~Batch()
+{
+    commit();
+}
+
+bool PreferenceStore::Batch::commit()
+{
+    if (!m_open) {
+        return true;
+    }
+    m_open = false;
+    QWriteLocker lock(&m_store->m_lock);
+    if (--m_store->m_batchDepth > 0 || !m_store->m_dirty) {
+        return !m_store->m_blocked;
+    }
+    m_store->m_dirty = false;
+    return m_store->saveLocked();
+}
+
+bool PreferenceStore::saveOrDeferLocked()
+{
+    if (m_batchDepth > 0) {
+        m_dirty = true;
+        return !m_blocked;
+    }
+    return saveLocked();
 }
 
 void PreferenceStore::reload()
@@ -68,7 +143,9 @@ void PreferenceStore::reload()
         if (m_followDefault) {
             m_filePath = defaultFilePath();
         }
-        Json fresh = readFile(m_filePath);
+        FileState state = readFile(m_filePath);
+        Json fresh = std::move(state.values);
+        m_blocked = state.blocked;
         for (auto it = m_values.begin(); it != m_values.end(); ++it) {
             if (!fresh.contains(it.key()) || fresh[it.key()] != it.value()) {
                 changedKeys << QString::fromStdString(it.key());
@@ -188,7 +265,7 @@ bool PreferenceStore::setJson(const QString& key, Json value)
         Json& slot = m_values[key.toStdString()];
         differs = slot != value;
         slot = std::move(value);
-        saved = saveLocked();
+        saved = saveOrDeferLocked();
     }
     if (differs) {
         emit changed(key);
@@ -204,7 +281,7 @@ bool PreferenceStore::remove(const QString& key)
         if (m_values.erase(key.toStdString()) == 0) {
             return false;
         }
-        saved = saveLocked();
+        saved = saveOrDeferLocked();
     }
     emit changed(key);
     return saved;
@@ -217,7 +294,7 @@ bool PreferenceStore::clear()
     {
         QWriteLocker lock(&m_lock);
         m_values = Json::object();
-        saved = saveLocked();
+        saved = saveOrDeferLocked();
     }
     for (const QString& k : old) {
         emit changed(k);
@@ -227,11 +304,16 @@ bool PreferenceStore::clear()
 
 bool PreferenceStore::saveLocked() const
 {
+    if (m_blocked) {
+        return false;
+    }
     QDir().mkpath(QFileInfo(m_filePath).absolutePath());
     QSaveFile f(m_filePath);
     if (!f.open(QIODevice::WriteOnly)) {
         return false;
     }
+    // The settings name data sources and users: for the user's eyes only.
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const std::string text = m_values.dump(2);
     f.write(text.data(), static_cast<qint64>(text.size()));
     return f.commit();

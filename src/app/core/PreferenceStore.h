@@ -15,8 +15,14 @@
 // whole file at once (atomically, through a temporary file). Reads are synchronous
 // and thread-safe, so low-level code (the log writer, for instance) may read flags.
 //
-// A file that cannot be parsed yields an empty store (every getter then gives its
-// default); the damaged file is replaced by the next write.
+// A file that cannot be parsed is moved aside (kept beside it with a time-stamped
+// name, and logged) and the store starts empty, so a damaged file is never lost to
+// the next write. A file that exists but cannot be read (permissions, an I/O error)
+// blocks every write until a reload() reads it: writing then would replace all the
+// user's settings with the few keys set since.
+//
+// A Batch defers the writing: setters inside it change the values at once but the
+// file is written once, when the outermost batch ends.
 class PreferenceStore : public QObject {
     Q_OBJECT
 public:
@@ -55,7 +61,8 @@ public:
     qint64 getInt(const QString& key, qint64 fallback) const { return getInt(key).value_or(fallback); }
     QString getString(const QString& key, const QString& fallback) const { return getString(key).value_or(fallback); }
 
-    // Writes answer whether the file was saved; the value is kept in memory either way.
+    // Writes answer whether the file was saved (inside a batch: whether it can be);
+    // the value is kept in memory either way.
     bool setBool(const QString& key, bool value);
     bool setInt(const QString& key, qint64 value);
     bool setDouble(const QString& key, double value);
@@ -65,18 +72,47 @@ public:
     bool remove(const QString& key);
     bool clear();
 
+    // Whether writes reach the file (false while an existing file cannot be read).
+    bool isWritable() const;
+
+    // Writes the file once for all the changes made while it lives (nested batches
+    // write when the outermost one ends). Changes from other threads made meanwhile
+    // are written with it.
+    class Batch {
+    public:
+        explicit Batch(PreferenceStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
+        // Ends the batch now; answers whether the file was saved (true when nothing changed).
+        bool commit();
+
+    private:
+        PreferenceStore* m_store;
+        bool m_open = true;
+    };
+
 signals:
     void changed(const QString& key);
     void reloaded();
 
 private:
     PreferenceStore(QString filePath, bool followDefault);
+    struct FileState {
+        Json values = Json::object();
+        bool blocked = false; // the file exists but could not be read
+    };
     bool setJson(const QString& key, Json value);
+    // Writes the file now, or marks it dirty inside a batch.
+    bool saveOrDeferLocked();
     bool saveLocked() const;
-    static Json readFile(const QString& path);
+    static FileState readFile(const QString& path);
 
     mutable QReadWriteLock m_lock;
     QString m_filePath;
     bool m_followDefault = false;
     Json m_values = Json::object();
+    bool m_blocked = false;
+    int m_batchDepth = 0;
+    bool m_dirty = false;
 };

@@ -1,6 +1,7 @@
 #include "core/StringHelper.h"
 
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 
 #include <QLabel>
 #include <QLayout>
@@ -456,19 +457,21 @@ Json StringHelper::jsonDecodeSafe(const QString& text)
     working = removeInvalidChars(working);
     working = removeTrailingJsonCommas(working);
     const std::string utf8 = toStd(working);
-    try {
-        return Json::parse(utf8);
-    } catch (const Json::parse_error& e) {
-        // The parser counts bytes from 1; the offending character is the last one read.
-        const qsizetype index = e.byte >= 1 ? utf16IndexOfUtf8Offset(working, e.byte - 1) : -1;
+    OutsideJson::Result parsed = OutsideJson::parse(utf8);
+    if (parsed.ok()) {
+        return std::move(parsed.value);
+    }
+    if (parsed.failure == OutsideJson::Failure::TooDeep) {
+        LogHelper::writeInLog(QStringLiteral("Error decoding json: ") + parsed.errorText());
+    } else {
+        // The reader counts bytes from 1; the offending character is the last one read.
+        const qsizetype index = parsed.byte >= 1 ? utf16IndexOfUtf8Offset(working, parsed.byte - 1) : -1;
         if (index >= 0) {
             LogHelper::writeInLog(invalidCharacterLine(
                 QStringLiteral("Error decoding json (invalid character or unicode): '"), working[index]));
         } else {
             LogHelper::writeInLog(QStringLiteral("Error decoding json, couldn't extract invalid character."));
         }
-    } catch (const std::exception&) {
-        LogHelper::writeInLog(QStringLiteral("Error decoding json, couldn't extract invalid character."));
     }
     return Json(utf8);
 }

@@ -1,6 +1,7 @@
 #include "core/Translate.h"
 
 #include "core/Json.h"
+#include "core/OutsideJson.h"
 
 #include <QFile>
 #include <QLocale>
@@ -127,7 +128,7 @@ std::shared_ptr<const TranslationBundle> AppLocalizations::loadBundle(const QStr
         throw std::runtime_error(("Unable to load asset: " + assetPath).toStdString());
     }
     const QByteArray bytes = file.readAll();
-    const Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const Json doc = OutsideJson::tryParse(bytes).value_or(Json());
     if (!doc.is_object()) {
         throw std::runtime_error(("Translation asset is not a JSON object: " + assetPath).toStdString());
     }

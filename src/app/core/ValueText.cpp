@@ -1,4 +1,5 @@
 #include "core/ValueText.h"
+#include "core/Json.h"
 
 #include <charconv>
 #include <cmath>

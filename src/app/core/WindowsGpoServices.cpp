@@ -2,6 +2,7 @@
 
 #include "core/AppPaths.h"
 #include "core/Json.h"
+#include "core/OutsideJson.h"
 
 #include <QFile>
 #include <QStringList>
@@ -43,7 +44,12 @@ std::optional<GpoValue> WindowsGpoServices::readRegistryValue(const QString& fil
         throw std::runtime_error("The policy file could not be read: " + f.errorString().toStdString());
     }
     const QByteArray bytes = f.readAll();
-    const Json doc = Json::parse(bytes.constBegin(), bytes.constEnd(), nullptr, false);
+    const OutsideJson::Result parsed = OutsideJson::parse(bytes);
+    if (!parsed.ok()) {
+        throw std::runtime_error("The policy file cannot be read (" + parsed.errorText().toStdString()
+                                 + "): " + file.toStdString());
+    }
+    const Json& doc = parsed.value;
     if (!doc.is_object()) {
         throw std::runtime_error("The policy file does not hold a JSON object: " + file.toStdString());
     }

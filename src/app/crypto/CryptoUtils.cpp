@@ -1,9 +1,11 @@
 #include "crypto/CryptoUtils.h"
 
 #include "core/AppPaths.h"
+#include "core/SecretMemory.h"
 #include "core/StringHelper.h"
 #include "crypto/CryptoLibrary.h"
 #include "crypto/JsonAccess.h"
+#include "core/Json.h"
 
 #include <QCoroFuture>
 #include <QDebug>
@@ -17,13 +19,23 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string.h>
+#include <vector>
 
 namespace {
 
 std::mutex s_libraryMutex;
 std::atomic<const CryptoLibrary*> s_library {nullptr}; // never closed
+// Every library opened and its function table, owned until the process ends: a
+// worker may still call through a table after a test switched libraries, and a
+// QLibrary left loaded is not unloaded by its destruction.
+struct OpenedLibrary {
+    std::unique_ptr<QLibrary> library;
+    std::unique_ptr<CryptoLibrary> functions;
+};
+std::vector<OpenedLibrary> s_opened; // guarded by s_libraryMutex
 QString s_testPath;
 
 const CryptoLibrary& requireLibrary()
@@ -141,14 +153,14 @@ const CryptoLibrary* CryptoUtils::getDynamicLibrary()
         if (candidate.contains(u'/') && !QFileInfo::exists(candidate)) {
             continue;
         }
-        auto* library = new QLibrary(candidate);
-        auto* resolved = new CryptoLibrary;
+        auto library = std::make_unique<QLibrary>(candidate);
+        auto resolved = std::make_unique<CryptoLibrary>();
         if (library->load() && resolved->resolve(*library)) {
-            s_library.store(resolved, std::memory_order_release); // the QLibrary stays loaded for the process
-            return resolved;
+            const CryptoLibrary* table = resolved.get();
+            s_opened.push_back({std::move(library), std::move(resolved)}); // stays loaded for the process
+            s_library.store(table, std::memory_order_release);
+            return table;
         }
-        delete resolved;
-        delete library; // does not unload: QLibrary keeps it loaded until unload()
     }
     qDebug().noquote() << QStringLiteral("The crypto library %1 could not be opened").arg(kLibraryFileName);
     return nullptr;
@@ -196,13 +208,21 @@ QCoro::Task<QString> CryptoUtils::generateKeyPair()
         co_return QStringLiteral("{}");
     }
     Json pair = Json::object();
+    SecretMemory::Guard<Json> pairGuard(pair);
     pair["publicKey"] = publicKey.copy(publicKey.size())
                             .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals)
                             .toStdString();
+    // Every form the private key takes on its way into the text is wiped.
     QByteArray privateBytes = privateKey.copy(privateKey.size());
-    pair["privateKey"] = privateBytes.toBase64(QByteArray::Base64UrlEncoding).toStdString();
-    explicit_bzero(privateBytes.data(), size_t(privateBytes.size()));
-    co_return StringHelper::jsonEncodeSafe(pair);
+    QByteArray privateText = privateBytes.toBase64(QByteArray::Base64UrlEncoding);
+    SecretMemory::wipe(privateBytes);
+    pair["privateKey"] = std::string(privateText.constData(), size_t(privateText.size()));
+    SecretMemory::wipe(privateText);
+    // Base64 and the member names hold no character the safe encoder would drop.
+    QByteArray text = SecretMemory::dumpJson(pair);
+    const QString result = QString::fromUtf8(text);
+    SecretMemory::wipe(text);
+    co_return result;
 }
 
 // ---- Symmetric -------------------------------------------------------------------
@@ -213,10 +233,17 @@ std::optional<QByteArray> CryptoUtils::encryptDataSync(const CryptoValue& data, 
     if (data.isNull() || key.isNull()) {
         return std::nullopt;
     }
-    const QByteArray dataBytes = data.isText() ? data.text().toUtf8() : data.bytes();
+    // Copies made here are wiped on every path; the caller's own bytes are theirs to wipe.
+    QByteArray dataBytes = data.isText() ? data.text().toUtf8() : data.bytes();
+    std::optional<SecretMemory::Guard<QByteArray>> dataGuard;
+    if (data.isText()) {
+        dataGuard.emplace(dataBytes);
+    }
     QByteArray keyBytes;
+    std::optional<SecretMemory::Guard<QByteArray>> keyGuard;
     if (key.isText()) {
         keyBytes = base64DecodeSafe(key.text()).value_or(key.text().toUtf8());
+        keyGuard.emplace(keyBytes);
     } else {
         keyBytes = key.bytes();
     }
@@ -288,7 +315,12 @@ std::optional<QByteArray> decryptDataBytes(const CryptoValue& data, const Crypto
         return std::nullopt;
     }
     try {
-        return CryptoUtils::decryptDesktop(decodeForDecryption(data), decodeForDecryption(key));
+        QByteArray keyBytes = decodeForDecryption(key);
+        std::optional<SecretMemory::Guard<QByteArray>> keyGuard;
+        if (key.isText()) {
+            keyGuard.emplace(keyBytes); // a decoded copy of ours
+        }
+        return CryptoUtils::decryptDesktop(decodeForDecryption(data), keyBytes);
     } catch (const std::exception& e) {
         qDebug().noquote() << QStringLiteral("Error in decryptData: %1").arg(QString::fromUtf8(e.what()));
         return std::nullopt;
@@ -304,7 +336,7 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptData(CryptoValue data, C
         co_return std::nullopt;
     }
     QString text = decodeDecryptedBytes(*bytes);
-    explicit_bzero(bytes->data(), size_t(bytes->size()));
+    SecretMemory::wipe(*bytes);
     co_return text;
 }
 
@@ -359,7 +391,11 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptAssymetric(CryptoValue d
         co_return std::nullopt;
     }
     const QByteArray dataBytes = decodeForDecryption(data);
-    const QByteArray keyBytes = decodeForDecryption(privateKey);
+    QByteArray keyBytes = decodeForDecryption(privateKey);
+    std::optional<SecretMemory::Guard<QByteArray>> keyGuard;
+    if (privateKey.isText()) {
+        keyGuard.emplace(keyBytes);
+    }
     if (dataBytes.isEmpty()) {
         co_return std::nullopt;
     }
@@ -372,7 +408,12 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptAssymetric(CryptoValue d
     if (n <= 0) {
         co_return std::nullopt;
     }
-    co_return QString::fromLatin1(out.copy(size_t(n)).toBase64());
+    QByteArray plain = out.copy(size_t(n));
+    QByteArray text = plain.toBase64();
+    SecretMemory::wipe(plain);
+    const QString result = QString::fromLatin1(text);
+    SecretMemory::wipe(text);
+    co_return result;
 }
 
 // ---- Derivations -----------------------------------------------------------------
@@ -452,8 +493,8 @@ QCoro::Task<std::optional<QString>> CryptoUtils::tryEncryptToBase64(QByteArray d
     }
     try {
         QByteArray key = base64DecodeStrict(*base64Key);
+        SecretMemory::Guard<QByteArray> keyGuard(key);
         auto cipher = encryptDataSync(data, key);
-        explicit_bzero(key.data(), size_t(key.size()));
         if (!cipher) {
             co_return std::nullopt;
         }
@@ -480,11 +521,13 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptPasswordValue(std::optio
     }
     const CryptoValue data = it->is_string() ? CryptoValue(jsonText(*it)) : CryptoValue();
     auto attempt = [&](const QString& base64Key) -> std::optional<QString> {
-        const QByteArray key = base64DecodeStrict(base64Key);
+        QByteArray key = base64DecodeStrict(base64Key);
+        SecretMemory::Guard<QByteArray> keyGuard(key);
         auto bytes = decryptDataBytes(data, key);
         if (!bytes) {
             return std::nullopt;
         }
+        SecretMemory::Guard<QByteArray> plainGuard(*bytes);
         return decodeDecryptedBytes(*bytes);
     };
     std::optional<QString> result;
@@ -499,6 +542,8 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptPasswordValue(std::optio
 
 QCoro::Task<std::optional<QString>> CryptoUtils::decryptOfflineSensitive(QString value, Json entry)
 {
+    // This copy of the entry carries its keys.
+    SecretMemory::Guard<Json> entryGuard(entry);
     try {
         const Json decoded = StringHelper::jsonDecodeSafe(value);
         if (!decoded.is_object() || !entry.is_object()) {
@@ -517,7 +562,10 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptOfflineSensitive(QString
         if (!key->is_string()) {
             co_return value;
         }
-        const QByteArray keyBytes = base64DecodeStrict(jsonText(*key));
+        QString keyText = jsonText(*key);
+        QByteArray keyBytes = base64DecodeStrict(keyText);
+        SecretMemory::wipe(keyText);
+        SecretMemory::Guard<QByteArray> keyGuard(keyBytes);
         const auto data = decoded.find("Data");
         if (data == decoded.end() || !data->is_string()) {
             co_return std::nullopt;
@@ -526,7 +574,9 @@ QCoro::Task<std::optional<QString>> CryptoUtils::decryptOfflineSensitive(QString
         if (!bytes) {
             co_return std::nullopt;
         }
-        co_return decodeDecryptedBytes(*bytes);
+        std::optional<QString> text = decodeDecryptedBytes(*bytes);
+        SecretMemory::wipe(*bytes);
+        co_return text;
     } catch (const std::exception&) {
         co_return value;
     }

@@ -3,6 +3,7 @@
 #include "core/Clock.h"
 #include "crypto/JsonAccess.h"
 #include "crypto/TotpParameters.h"
+#include "core/Json.h"
 
 #include <mutex>
 #include <stdexcept>

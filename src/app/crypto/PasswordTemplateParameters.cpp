@@ -2,6 +2,7 @@
 
 #include "crypto/JsonAccess.h"
 #include "models/RecordReadError.h"
+#include "core/Json.h"
 
 #include <cmath>
 

@@ -24,9 +24,9 @@ constexpr int kMaxRepeat = 4096;
 constexpr int kMaxRandomRun = 256;
 
 // Text of one placeholder letter, or an empty list for other characters.
-QList<QString> placeholder(QChar letter)
+QList<QString> placeholder(char32_t letter)
 {
-    switch (letter.unicode()) {
+    switch (letter) {
     case 'a': return {kLower, kDigits};
     case 'A': return {kLower, kUpper, kDigits};
     case 'U': return {kUpper, kDigits};
@@ -51,7 +51,7 @@ QList<QString> placeholder(QChar letter)
     }
 }
 
-bool isPlaceholder(QChar c)
+bool isPlaceholder(char32_t c)
 {
     return !placeholder(c).isEmpty();
 }
@@ -77,18 +77,61 @@ bool parseInteger(const QString& text, qint64& out)
     return true;
 }
 
+// The characters of a text: a surrogate pair is one character, never two halves.
+QList<char32_t> charactersOf(QStringView text)
+{
+    QList<char32_t> out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t u = text[i].unicode();
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && QChar::isLowSurrogate(text[i + 1].unicode())) {
+            out.append(QChar::surrogateToUcs4(u, text[i + 1].unicode()));
+            ++i;
+        } else {
+            out.append(u);
+        }
+    }
+    return out;
+}
+
+QString textOf(const char32_t* chars, qsizetype n)
+{
+    return QString::fromUcs4(chars, n);
+}
+
+// The length in UTF-16 units of the character that ends a text (0 when it is empty).
+qsizetype lastCharacterUnits(const QString& text)
+{
+    if (text.isEmpty()) {
+        return 0;
+    }
+    const qsizetype n = text.size();
+    return n >= 2 && text[n - 1].isLowSurrogate() && text[n - 2].isHighSurrogate() ? 2 : 1;
+}
+
+// The length in UTF-16 units of the character that starts at `i`.
+qsizetype characterUnitsAt(const QString& text, qsizetype i)
+{
+    return i + 1 < text.size() && text[i].isHighSurrogate() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
 struct Generation {
     const PatternPasswordGenerator::Options& options;
-    QList<QChar> output;
-    QSet<char16_t> used;
+    QList<char32_t> output;
+    QSet<char32_t> used;
     bool noShuffle = false;
     qint64 nowMs = 0;
 
+    void appendLiteral(char32_t c)
+    {
+        output.append(c);
+        used.insert(c);
+    }
+
     void appendLiteral(QStringView text)
     {
-        for (QChar c : text) {
-            output.append(c);
-            used.insert(c.unicode());
+        for (char32_t c : charactersOf(text)) {
+            appendLiteral(c);
         }
     }
 
@@ -112,18 +155,12 @@ struct Generation {
     {
         prepare(set);
         if (options.noRepeatingCharacters) {
-            QString usedText;
-            for (char16_t u : used) {
-                usedText.append(QChar(u));
-            }
-            set.remove(usedText);
+            set.remove(used);
         }
         if (set.isEmpty()) {
             return false;
         }
-        const QChar c = set[SecureRandom::below(set.size())];
-        output.append(c);
-        used.insert(c.unicode());
+        appendLiteral(set[SecureRandom::below(set.size())]);
         return true;
     }
 
@@ -153,9 +190,9 @@ struct Generation {
     {
         PatternPasswordGenerator::CharSet set;
         if (setText) {
-            for (QChar c : *setText) {
+            for (char32_t c : charactersOf(*setText)) {
                 if (!set.addCharSet(c)) {
-                    set.add(QStringView(&c, 1));
+                    set.add(c);
                 }
             }
         } else {
@@ -169,9 +206,7 @@ struct Generation {
             return;
         }
         for (qint64 i = 0; i < n; ++i) {
-            const QChar c = set[SecureRandom::below(set.size())];
-            output.append(c);
-            used.insert(c.unicode());
+            appendLiteral(set[SecureRandom::below(set.size())]);
         }
     }
 
@@ -204,28 +239,39 @@ struct Generation {
 
 // ---- CharSet -------------------------------------------------------------------
 
+void PatternPasswordGenerator::CharSet::add(char32_t c)
+{
+    if (!m_members.contains(c)) {
+        m_members.insert(c);
+        m_chars.append(c);
+    }
+}
+
 void PatternPasswordGenerator::CharSet::add(QStringView text)
 {
-    for (QChar c : text) {
-        if (!m_members.contains(c.unicode())) {
-            m_members.insert(c.unicode());
-            m_chars.append(c);
-        }
+    for (char32_t c : charactersOf(text)) {
+        add(c);
+    }
+}
+
+void PatternPasswordGenerator::CharSet::remove(const QSet<char32_t>& chars)
+{
+    bool removed = false;
+    for (char32_t c : chars) {
+        removed |= m_members.remove(c);
+    }
+    if (removed) {
+        m_chars.removeIf([this](char32_t c) { return !m_members.contains(c); });
     }
 }
 
 void PatternPasswordGenerator::CharSet::remove(QStringView text)
 {
-    bool removed = false;
-    for (QChar c : text) {
-        removed |= m_members.remove(c.unicode());
-    }
-    if (removed) {
-        m_chars.removeIf([this](QChar c) { return !m_members.contains(c.unicode()); });
-    }
+    const QList<char32_t> chars = charactersOf(text);
+    remove(QSet<char32_t>(chars.begin(), chars.end()));
 }
 
-bool PatternPasswordGenerator::CharSet::addCharSet(QChar letter)
+bool PatternPasswordGenerator::CharSet::addCharSet(char32_t letter)
 {
     const QList<QString> parts = placeholder(letter);
     for (const QString& part : parts) {
@@ -274,8 +320,9 @@ QString PatternPasswordGenerator::expandPattern(const QString& p)
     while (i < n) {
         const QChar c = p[i];
         if (c == u'\\') {
-            out.append(p.mid(i, 2));
-            i += 2;
+            const qsizetype len = i + 1 < n ? 1 + characterUnitsAt(p, i + 1) : 1;
+            out.append(p.mid(i, len));
+            i += len;
         } else if (c == u'\'') {
             out.append(c);
             qsizetype j = i + 1;
@@ -303,10 +350,11 @@ QString PatternPasswordGenerator::expandPattern(const QString& p)
             if (!parseInteger(p.mid(i + 1, close - i - 1).trimmed(), count)) {
                 out.append(p.mid(i, close - i + 1)); // a token for the generation pass
             } else if (!out.isEmpty()) {
+                const qsizetype last = lastCharacterUnits(out);
                 if (count == 0) {
-                    out.chop(1);
+                    out.chop(last);
                 } else if (count >= 2) {
-                    out.append(QString(int(std::min<qint64>(count, kMaxRepeat)) - 1, out.back()));
+                    out.append(out.right(last).repeated(int(std::min<qint64>(count, kMaxRepeat)) - 1));
                 }
             }
             i = close + 1;
@@ -323,25 +371,33 @@ QString PatternPasswordGenerator::generate(const QString& pattern) const
     if (pattern.isEmpty()) {
         return QStringLiteral("");
     }
-    const QString expanded = expandPattern(pattern);
+    const QList<char32_t> expanded = charactersOf(expandPattern(pattern));
     Generation g {m_options};
     g.nowMs = Clock::instance().nowMs();
     CharSet custom;
     bool inList = false;
     const qsizetype n = expanded.size();
     qsizetype pos = 0;
+    const auto indexOf = [&](char32_t wanted, qsizetype from) -> qsizetype {
+        for (qsizetype k = from; k < n; ++k) {
+            if (expanded[k] == wanted) {
+                return k;
+            }
+        }
+        return -1;
+    };
     while (pos < n) {
-        const QChar c = expanded[pos++];
+        const char32_t c = expanded[pos++];
         if (c == u'\\') {
             if (pos >= n) {
-                g.appendLiteral(u"\\");
+                g.appendLiteral(u'\\');
                 break;
             }
-            const QChar next = expanded[pos++];
+            const char32_t next = expanded[pos++];
             if (inList) {
-                custom.add(QStringView(&next, 1));
+                custom.add(next);
             } else {
-                g.appendLiteral(QStringView(&next, 1));
+                g.appendLiteral(next);
             }
         } else if (c == u'[') {
             custom.clear();
@@ -353,42 +409,44 @@ QString PatternPasswordGenerator::generate(const QString& pattern) const
             }
         } else if (inList) {
             if (!custom.addCharSet(c)) {
-                custom.add(QStringView(&c, 1));
+                custom.add(c);
             }
         } else if (c == u'\'') {
             g.noShuffle = true;
             while (pos < n) {
-                const QChar q = expanded[pos++];
+                const char32_t q = expanded[pos++];
                 if (q == u'\'') {
                     if (pos < n && expanded[pos] == u'\'') {
-                        g.appendLiteral(u"'");
+                        g.appendLiteral(u'\'');
                         ++pos;
                         continue;
                     }
                     break;
                 }
-                g.appendLiteral(QStringView(&q, 1));
+                g.appendLiteral(q);
             }
         } else if (c == u'{') {
             if (pos < n && expanded[pos] == u'{') {
                 ++pos;
-                g.appendLiteral(u"{");
+                g.appendLiteral(u'{');
                 continue;
             }
             g.noShuffle = true;
-            const qsizetype close = expanded.indexOf(u'}', pos);
+            const qsizetype close = indexOf(u'}', pos);
             if (close < 0) {
-                g.appendLiteral(u"{");
-                g.appendLiteral(QStringView(expanded).mid(pos));
+                g.appendLiteral(u'{');
+                for (; pos < n; ++pos) {
+                    g.appendLiteral(expanded[pos]);
+                }
                 break;
             }
-            g.appendToken(expanded.mid(pos, close - pos));
+            g.appendToken(textOf(expanded.constData() + pos, close - pos));
             pos = close + 1;
         } else if (c == u'}') {
             if (pos < n && expanded[pos] == u'}') {
                 ++pos;
             }
-            g.appendLiteral(u"}");
+            g.appendLiteral(u'}');
         } else if (isPlaceholder(c)) {
             CharSet set;
             set.addCharSet(c);
@@ -396,7 +454,7 @@ QString PatternPasswordGenerator::generate(const QString& pattern) const
                 return QStringLiteral("");
             }
         } else {
-            g.appendLiteral(QStringView(&c, 1));
+            g.appendLiteral(c);
         }
     }
     if (g.output.isEmpty()) {
@@ -405,5 +463,5 @@ QString PatternPasswordGenerator::generate(const QString& pattern) const
     if (m_options.patternShuffleCharacters && !g.noShuffle) {
         SecureRandom::shuffle(g.output);
     }
-    return QString(g.output.constData(), g.output.size());
+    return textOf(g.output.constData(), g.output.size());
 }

@@ -30,21 +30,24 @@ public:
     // The high-ANSI class: U+00A1 … U+00FF.
     static const QString& highAnsi();
 
-    // An ordered set of single characters (UTF-16 code units).
+    // An ordered set of characters (code points: a character outside the Basic
+    // Multilingual Plane is one member, not two surrogate halves).
     class CharSet {
     public:
+        void add(char32_t c);
         void add(QStringView text);
         void remove(QStringView text);
-        bool addCharSet(QChar letter);
+        void remove(const QSet<char32_t>& chars);
+        bool addCharSet(char32_t letter);
         void addDefaults();
         bool isEmpty() const { return m_chars.isEmpty(); }
         qsizetype size() const { return m_chars.size(); }
-        QChar operator[](qsizetype i) const { return m_chars[i]; }
+        char32_t operator[](qsizetype i) const { return m_chars[i]; }
         void clear();
 
     private:
-        QList<QChar> m_chars;
-        QSet<char16_t> m_members;
+        QList<char32_t> m_chars;
+        QSet<char32_t> m_members;
     };
 
 private:

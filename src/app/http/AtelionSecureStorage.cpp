@@ -1,5 +1,7 @@
 #include "http/AtelionSecureStorage.h"
 
+#include "http/LogRedaction.h"
+
 #include <QDebug>
 
 AtelionSecureStorage::AtelionSecureStorage(bool useBackwardCompatibility)
@@ -13,7 +15,7 @@ QCoro::Task<std::optional<QString>> AtelionSecureStorage::read(QString key)
     try {
         co_return co_await m_storage.read(key, m_options);
     } catch (const std::exception& e) {
-        qDebug().noquote() << "Error reading. Check this out.. " << e.what();
+        qDebug().noquote() << "Error reading. Check this out.. " << errorTextForLog(e);
     }
     co_return std::nullopt;
 }

@@ -2,6 +2,7 @@
 
 #include "core/AppUtils.h"
 #include "core/Clock.h"
+#include "core/Json.h"
 
 AuthInterceptor::AuthInterceptor(QString tokenKey, std::shared_ptr<TokenRecordStore> tokenStorage, bool isServer,
                                  HashProvider hashProvider)

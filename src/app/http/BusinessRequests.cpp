@@ -1,6 +1,7 @@
 #include "http/BusinessRequests.h"
 
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 #include "http/HttpClientCache.h"
 #include "http/HttpClientFactory.h"
 #include "http/LogRedaction.h"
@@ -132,7 +133,7 @@ QCoro::Task<PlainResponse> BusinessRequests::send(QString operation, QByteArray 
         co_return statusOnly(500);
     } catch (const std::exception& e) {
         LogHelper::writeInLog(QStringLiteral("BusinessRequests.") + operation + QStringLiteral(" error: ")
-                              + QString::fromUtf8(e.what()) + QStringLiteral(" (url=") + path + QStringLiteral(")"));
+                              + errorTextForLog(e) + QStringLiteral(" (url=") + path + QStringLiteral(")"));
         co_return statusOnly(500);
     }
 }
@@ -182,7 +183,7 @@ QCoro::Task<PlainResponse> BusinessRequests::getWithoutBaseUrl(QString url, Http
             co_return PlainResponse::fromHttpResponse(*outcome.error->response());
         }
     } catch (const std::exception& e) {
-        LogHelper::writeInLog(QStringLiteral("BusinessRequests.getWithoutBaseUrl error: ") + QString::fromUtf8(e.what()));
+        LogHelper::writeInLog(QStringLiteral("BusinessRequests.getWithoutBaseUrl error: ") + errorTextForLog(e));
     }
     co_return statusOnly(500);
 }
@@ -214,11 +215,11 @@ PlainResponse BusinessRequests::handleHttpResponse(const PlainResponse& response
     if (status == 200 || status == 401) {
         return response;
     }
-    const QString body = bodyForLog(response.body);
+    const QString body = bodyForLog(response);
     if (status == 403) {
         if (!response.body.isEmpty()) {
-            const Json decoded = Json::parse(response.body.toStdString(), nullptr, false);
-            if (decoded.is_number_integer() && decoded.get<qint64>() == 36) {
+            const Json decoded = OutsideJson::tryParse(response.body).value_or(Json());
+            if (decoded.is_number_integer() && OutsideJson::toInt64Saturated(decoded) == 36) {
                 LogHelper::writeInLog(QStringLiteral("Invalid hash, please reconnect. Body: ") + body
                                       + QStringLiteral(", From this url: ") + address);
             }

@@ -2,7 +2,10 @@
 
 #include "core/Clock.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 #include "http/HttpPorts.h"
+#include "core/Json.h"
+#include "http/LogRedaction.h"
 
 #include <QCryptographicHash>
 #include <QHash>
@@ -120,7 +123,7 @@ QCoro::Task<> CertificateTrustStore::initialize()
         g_metadata = readIndex();
         reconcileMetadata();
     } catch (const std::exception& e) {
-        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore.initialize - ") + QString::fromUtf8(e.what()));
+        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore.initialize - ") + errorTextForLog(e));
     }
     co_return;
 }
@@ -134,7 +137,7 @@ QList<TrustedCertificate> CertificateTrustStore::readIndex()
         if (text.isEmpty()) {
             return list;
         }
-        const Json decoded = Json::parse(text.toStdString(), nullptr, false);
+        const Json decoded = OutsideJson::tryParse(text.toUtf8()).value_or(Json());
         if (!decoded.is_array()) {
             return list;
         }
@@ -144,7 +147,7 @@ QList<TrustedCertificate> CertificateTrustStore::readIndex()
             }
         }
     } catch (const std::exception& e) {
-        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._readIndex - ") + QString::fromUtf8(e.what()));
+        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._readIndex - ") + errorTextForLog(e));
         return {};
     }
     return list;
@@ -243,7 +246,7 @@ QCoro::Task<> CertificateTrustStore::clearAll()
             co_await prefs->remove(kIndexKey);
         }
     } catch (const std::exception& e) {
-        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore.clearAll - ") + QString::fromUtf8(e.what()));
+        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore.clearAll - ") + errorTextForLog(e));
     }
 }
 
@@ -285,7 +288,7 @@ QCoro::Task<> CertificateTrustStore::persistHost(QString host)
             co_await prefs->setString(key, joined);
         }
     } catch (const std::exception& e) {
-        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._persistHost - ") + QString::fromUtf8(e.what()));
+        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._persistHost - ") + errorTextForLog(e));
     }
 }
 
@@ -303,6 +306,6 @@ QCoro::Task<> CertificateTrustStore::writeIndex()
         const QString text = QString::fromStdString(array.dump());
         co_await prefs->setString(kIndexKey, text);
     } catch (const std::exception& e) {
-        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._writeIndex - ") + QString::fromUtf8(e.what()));
+        LogHelper::writeInLog(QStringLiteral("CertificateTrustStore._writeIndex - ") + errorTextForLog(e));
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 
 #include <QString>
 
@@ -32,6 +32,7 @@ public:
     static QString keyFilePath();
 
     // The map in the file's member order; only members whose value is a text are kept.
+    // Every value is a secret: callers wipe the map (SecretMemory) when done with it.
     Json load() const;
     // Replaces the file. Throws SecureStorageException when it cannot be written.
     void save(const Json& map) const;

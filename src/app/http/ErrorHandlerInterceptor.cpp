@@ -2,6 +2,7 @@
 
 #include "core/Json.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 #include "http/HttpPorts.h"
 #include "http/LogRedaction.h"
 #include "http/VarnexGuards.h"
@@ -60,12 +61,8 @@ void ErrorHandlerInterceptor::handle403(const HttpResponse& response)
 {
     // The body is a JSON number (the refusal code) or a text holding one.
     std::optional<qint64> jsonNumber;
-    try {
-        const Json body = Json::parse(response.body.toStdString());
-        if (body.is_number_integer()) {
-            jsonNumber = body.get<qint64>();
-        }
-    } catch (...) {
+    if (const std::optional<Json> body = OutsideJson::tryParse(response.body); body && body->is_number_integer()) {
+        jsonNumber = OutsideJson::toInt64Saturated(*body);
     }
     std::optional<qint64> code = jsonNumber;
     if (!code) {
@@ -97,7 +94,7 @@ void ErrorHandlerInterceptor::handle403(const HttpResponse& response)
 void ErrorHandlerInterceptor::handle500(const HttpResponse& response)
 {
     LogHelper::writeInLog(QStringLiteral("Error ") + QString::number(response.status.value_or(0)) + QStringLiteral(": ")
-                          + bodyForLog(response.body) + QStringLiteral(" - URL: ") + addressOf(response.request));
+                          + bodyForLog(response) + QStringLiteral(" - URL: ") + addressOf(response.request));
 }
 
 bool QuenduvarAccountErrorInterceptor::isQuenduvarAccountRequest() const

@@ -2,6 +2,7 @@
 
 #include "core/AppUtils.h"
 #include "core/LogHelper.h"
+#include "http/LogRedaction.h"
 
 #include <QCoroNetworkReply>
 #include <QDebug>
@@ -41,7 +42,7 @@ QCoro::Task<Http::Response> sendPost(QNetworkRequest request, QByteArray payload
     std::unique_ptr<QNetworkReply> reply(networkManager().post(request, payload));
     co_await reply.get();
     if (!reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid())
-        throw std::runtime_error(reply->errorString().toStdString());
+        throw std::runtime_error(networkErrorForLog(reply->error()).toStdString());
     co_return responseOf(*reply, QStringLiteral("POST"));
 }
 
@@ -79,7 +80,7 @@ QCoro::Task<Http::Response> Http::handleHttpRequest(QCoro::Task<Response> pendin
     try {
         response = co_await pending;
     } catch (const std::exception& e) {
-        LogHelper::writeInLog(QStringLiteral("Error handleHttpRequest(). ") + QString::fromUtf8(e.what()));
+        LogHelper::writeInLog(QStringLiteral("Error handleHttpRequest(). ") + errorTextForLog(e));
     }
     co_return response ? std::move(*response) : Response::empty();
 }

@@ -1,5 +1,7 @@
 #include "http/HttpClient.h"
 
+#include "http/LogRedaction.h"
+
 #include <QHttpMultiPart>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -108,7 +110,8 @@ QCoro::Task<HttpOutcome> HttpClient::send(HttpRequest request)
         }
     }
 
-    HttpOutcome sent = co_await transmit(request);
+    HttpOutcome transmitted = co_await transmit(request);
+    HttpOutcome sent = validated(std::move(transmitted));
     if (!sent.ok()) {
         co_return co_await runErrorSteps(std::move(*sent.error));
     }
@@ -145,6 +148,65 @@ QCoro::Task<HttpOutcome> HttpClient::runErrorSteps(HttpRequestError error)
     co_return HttpOutcome::ofError(std::move(error));
 }
 
+std::optional<HttpRequest> HttpClient::redirectedRequest(const HttpRequest& hop, const HttpResponse& response,
+                                                        QString& refusal)
+{
+    const int status = response.status.value_or(0);
+    if (status != 301 && status != 302 && status != 303 && status != 307 && status != 308) {
+        return std::nullopt;
+    }
+    const std::optional<QString> location = response.header(QStringLiteral("Location"));
+    if (!location || location->trimmed().isEmpty()) {
+        return std::nullopt;
+    }
+    const QUrl from = hop.resolvedUrl;
+    const QUrl to = from.resolved(QUrl(location->trimmed()));
+    const QString scheme = to.scheme().toLower();
+    if (!to.isValid() || to.host().isEmpty() || (scheme != QLatin1String("http") && scheme != QLatin1String("https"))) {
+        refusal = QStringLiteral("redirect to an invalid address refused");
+        return std::nullopt;
+    }
+    if (from.scheme().toLower() == QLatin1String("https") && scheme != QLatin1String("https")) {
+        refusal = QStringLiteral("redirect from https to http refused");
+        return std::nullopt;
+    }
+    HttpRequest next = hop;
+    next.url = to.toString();
+    next.resolvedUrl = to;
+    // 303 always, and 301/302 after anything but GET and HEAD, continue as a GET
+    // without the body, as browsers do; 307 and 308 repeat the request as it was.
+    const bool keepsMethod = status == 307 || status == 308 || hop.method == "GET" || hop.method == "HEAD";
+    if (!keepsMethod || (status == 303 && hop.method != "HEAD")) {
+        next.method = "GET";
+        next.body.clear();
+        next.multipart.reset();
+        next.headers.remove(QStringLiteral("Content-Type"));
+        next.headers.remove(QStringLiteral("Content-Length"));
+    }
+    const bool sameOrigin = scheme == from.scheme().toLower() && to.host().compare(from.host(), Qt::CaseInsensitive) == 0
+                         && to.port(scheme == QLatin1String("https") ? 443 : 80)
+                                == from.port(from.scheme().toLower() == QLatin1String("https") ? 443 : 80);
+    if (sameOrigin) {
+        return next;
+    }
+    // Another origin never receives what was meant for this one: no credentials of any
+    // kind (only the plain descriptive headers go on) and no body.
+    if (!next.body.isEmpty() || next.multipart) {
+        refusal = QStringLiteral("redirect of a request with a body to another origin refused");
+        return std::nullopt;
+    }
+    HttpHeaders kept;
+    for (const auto& [name, value] : next.headers.items()) {
+        const QString lower = name.toLower();
+        if (lower == QLatin1String("accept") || lower == QLatin1String("accept-language")
+            || lower == QLatin1String("user-agent")) {
+            kept.add(name, value);
+        }
+    }
+    next.headers = kept;
+    return next;
+}
+
 QCoro::Task<HttpOutcome> HttpClient::transmit(HttpRequest request)
 {
     request.resolvedUrl = resolveUrl(request.url);
@@ -154,36 +216,64 @@ QCoro::Task<HttpOutcome> HttpClient::transmit(HttpRequest request)
                                                         std::make_shared<HttpInnerError>("Invalid address"),
                                                         QStringLiteral("invalid address")));
     }
+    // Redirects are followed here rather than by the network layer, which would carry
+    // every header (credentials included) and a re-sent body to whatever host it is sent to.
+    constexpr int kMaxRedirects = 10;
+    HttpRequest hop = request;
+    for (int redirects = 0;; ++redirects) {
+        HttpOutcome outcome = co_await exchange(request, hop);
+        if (!outcome.ok() || !m_options.followRedirects) {
+            co_return outcome;
+        }
+        QString refusal;
+        std::optional<HttpRequest> next = redirectedRequest(hop, *outcome.response, refusal);
+        if (!next) {
+            if (!refusal.isEmpty()) {
+                co_return HttpOutcome::ofError(
+                    HttpRequestError(HttpErrorKind::Unknown, request, outcome.response, nullptr, refusal));
+            }
+            co_return outcome;
+        }
+        if (redirects == kMaxRedirects) {
+            co_return HttpOutcome::ofError(HttpRequestError(HttpErrorKind::Unknown, request, outcome.response, nullptr,
+                                                            QStringLiteral("too many redirects")));
+        }
+        hop = std::move(*next);
+    }
+}
+
+QCoro::Task<HttpOutcome> HttpClient::exchange(HttpRequest request, HttpRequest hop)
+{
+    // Failures name the caller's request (re-sends start from it), at the address tried.
+    request.resolvedUrl = hop.resolvedUrl;
     if (request.cancelToken && request.cancelToken->isCancelled()) {
         co_return HttpOutcome::ofError(HttpRequestError(HttpErrorKind::Cancel, request, std::nullopt, nullptr,
                                                         QStringLiteral("request cancelled")));
     }
 
-    QNetworkRequest netRequest(request.resolvedUrl);
-    netRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
-                            m_options.followRedirects ? QNetworkRequest::NoLessSafeRedirectPolicy
-                                                      : QNetworkRequest::ManualRedirectPolicy);
+    QNetworkRequest netRequest(hop.resolvedUrl);
+    netRequest.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     netRequest.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
     netRequest.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
-    for (const auto& [name, value] : request.headers.items()) {
+    for (const auto& [name, value] : hop.headers.items()) {
         netRequest.setRawHeader(name.toUtf8(), value.toUtf8());
     }
 
     QNetworkReply* reply = nullptr;
-    if (request.method == "HEAD") {
+    if (hop.method == "HEAD") {
         reply = m_network->head(netRequest);
-    } else if (request.multipart) {
-        QHttpMultiPart* form = buildMultipart(*request.multipart);
-        if (request.headers.contains(QStringLiteral("Content-Type"))) {
+    } else if (hop.multipart) {
+        QHttpMultiPart* form = buildMultipart(*hop.multipart);
+        if (hop.headers.contains(QStringLiteral("Content-Type"))) {
             // The form sets its own boundary.
             netRequest.setRawHeader("Content-Type", QByteArray());
         }
-        reply = m_network->sendCustomRequest(netRequest, request.method, form);
+        reply = m_network->sendCustomRequest(netRequest, hop.method, form);
         form->setParent(reply);
-    } else if (request.body.isEmpty() && (request.method == "GET")) {
+    } else if (hop.body.isEmpty() && (hop.method == "GET")) {
         reply = m_network->get(netRequest);
     } else {
-        reply = m_network->sendCustomRequest(netRequest, request.method, request.body);
+        reply = m_network->sendCustomRequest(netRequest, hop.method, hop.body);
     }
 
     enum class Ended { Normally, ConnectTimeout, ReceiveTimeout, Cancelled };
@@ -278,12 +368,12 @@ QCoro::Task<HttpOutcome> HttpClient::transmit(HttpRequest request)
         if (*certificateRefused || netError == QNetworkReply::SslHandshakeFailedError) {
             co_return HttpOutcome::ofError(HttpRequestError(
                 HttpErrorKind::Unknown, request, std::nullopt,
-                std::make_shared<TlsHandshakeException>(QStringLiteral("HandshakeException: ") + reply->errorString()),
+                std::make_shared<TlsHandshakeException>(QStringLiteral("HandshakeException: ") + networkErrorForLog(netError)),
                 QStringLiteral("TLS handshake failed")));
         }
         // No answer at all: a transport failure, never dressed up as a status.
         co_return HttpOutcome::ofError(HttpRequestError(HttpErrorKind::ConnectionError, request, std::nullopt,
-                                                        std::make_shared<SocketException>(reply->errorString()),
+                                                        std::make_shared<SocketException>(networkErrorForLog(netError)),
                                                         QStringLiteral("no response")));
     }
 
@@ -295,15 +385,24 @@ QCoro::Task<HttpOutcome> HttpClient::transmit(HttpRequest request)
     for (const auto& [name, value] : reply->rawHeaderPairs()) {
         response.headers.append({QString::fromLatin1(name), QString::fromUtf8(value)});
     }
-    if (request.method != "HEAD" && request.responseKind != ResponseBodyKind::None) {
+    if (hop.method != "HEAD" && request.responseKind != ResponseBodyKind::None) {
         response.body = reply->readAll();
     }
+    co_return HttpOutcome::ofResponse(std::move(response));
+}
 
+HttpOutcome HttpClient::validated(HttpOutcome outcome) const
+{
+    if (!outcome.ok()) {
+        return outcome;
+    }
+    HttpResponse& response = *outcome.response;
+    const HttpRequest& request = response.request;
     const StatusRule& rule = request.validateStatus ? request.validateStatus : m_options.validateStatus;
     const bool accepted = rule ? rule(response.status) : accept2xx(response.status);
     if (!accepted) {
-        co_return HttpOutcome::ofError(HttpRequestError(HttpErrorKind::BadResponse, request, response, nullptr,
-                                                        QStringLiteral("refused status %1").arg(*response.status)));
+        return HttpOutcome::ofError(HttpRequestError(HttpErrorKind::BadResponse, request, response, nullptr,
+                                                     QStringLiteral("refused status %1").arg(*response.status)));
     }
-    co_return HttpOutcome::ofResponse(std::move(response));
+    return outcome;
 }

@@ -51,7 +51,16 @@ public:
 
 private:
     explicit HttpClient(HttpClientOptions options);
+    // Sends the request and follows its redirects; the status is not judged yet.
     QCoro::Task<HttpOutcome> transmit(HttpRequest request);
+    // One exchange on the wire: `hop` is what is sent, `request` what the caller asked for.
+    QCoro::Task<HttpOutcome> exchange(HttpRequest request, HttpRequest hop);
+    // The request a redirect answer asks for, or nothing to stop there (with `refusal`
+    // set when the redirect is refused rather than absent).
+    static std::optional<HttpRequest> redirectedRequest(const HttpRequest& hop, const HttpResponse& response,
+                                                        QString& refusal);
+    // A response turns into a BadResponse error when the status rule refuses it.
+    HttpOutcome validated(HttpOutcome outcome) const;
     QCoro::Task<HttpOutcome> runErrorSteps(HttpRequestError error);
 
     HttpClientOptions m_options;

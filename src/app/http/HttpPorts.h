@@ -5,7 +5,7 @@
 // store, token storage); tests register doubles. An unregistered port behaves
 // as "nothing there": no data source, no window context, nothing stored.
 
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 #include "models/SelectedApplicationContext.h"
 
 #include <QDateTime>

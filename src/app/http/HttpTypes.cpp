@@ -1,5 +1,7 @@
 #include "http/HttpTypes.h"
 
+#include "http/LogRedaction.h"
+
 HttpHeaders::HttpHeaders(std::initializer_list<QPair<QString, QString>> items) : m_items(items) {}
 
 bool HttpHeaders::contains(const QString& name) const
@@ -89,7 +91,7 @@ QString HttpRequestError::toString() const
         text += QStringLiteral(": ") + m_message;
     }
     if (m_inner) {
-        text += QStringLiteral(" (") + QString::fromUtf8(m_inner->what()) + QStringLiteral(")");
+        text += QStringLiteral(" (") + errorTextForLog(*m_inner) + QStringLiteral(")");
     }
     return text;
 }

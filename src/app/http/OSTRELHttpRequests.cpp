@@ -7,6 +7,7 @@
 #include "http/HttpTimeLimits.h"
 #include "http/LogRedaction.h"
 #include "http/TokenRefreshHelper.h"
+#include "core/Json.h"
 
 
 namespace {
@@ -108,7 +109,7 @@ QCoro::Task<std::optional<PlainResponse>> OSTRELHttpRequests::send(QString opera
     if (operation == QLatin1String("post") && error.response()) {
         const PlainResponse answer = PlainResponse::fromHttpResponse(*error.response());
         LogHelper::writeInLog(QStringLiteral("OSTRELHttpRequests.post non-2xx: status=") + QString::number(answer.status)
-                              + QStringLiteral(", body=") + bodyForLog(answer.body));
+                              + QStringLiteral(", body=") + bodyForLog(answer));
         co_return answer;
     }
     LogHelper::writeInLog(QStringLiteral("OSTRELHttpRequests.") + operation + QStringLiteral(" error: ") + error.toString());

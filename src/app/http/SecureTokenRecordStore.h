@@ -2,6 +2,7 @@
 
 #include "http/HttpPorts.h"
 #include "http/TokenStorageHelper.h"
+#include "core/Json.h"
 
 // The token records of the HTTP layer, kept by the token storage over the
 // protected secure-storage file. Each instance opens its own storage; all of

@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 #include "http/HttpClient.h"
 #include "http/HttpClientFactory.h"
 #include "http/HttpTimeLimits.h"
@@ -104,7 +105,7 @@ QCoro::Task<bool> TokenRefreshHelper::refreshTokenForApplication(QString key)
                 }
             } catch (const std::exception& e) {
                 LogHelper::writeAdvanced(QStringLiteral("TokenRefreshHelper._getQuenduvarAccount - Exception: ")
-                                         + QString::fromUtf8(e.what()));
+                                         + errorTextForLog(e));
             }
             if (!account) {
                 LogHelper::writeInLog(
@@ -142,7 +143,7 @@ QCoro::Task<bool> TokenRefreshHelper::refreshTokenForApplication(QString key)
         co_return false;
     } catch (const std::exception& e) {
         LogHelper::writeAdvanced(QStringLiteral("TokenRefreshHelper.refreshTokenForApplication - Exception: ")
-                                 + QString::fromUtf8(e.what()));
+                                 + errorTextForLog(e));
     }
     co_return false;
 }
@@ -156,7 +157,7 @@ QCoro::Task<bool> TokenRefreshHelper::singleFlight(QString key, Kind kind, std::
                              : kind == Kind::Business ? QStringLiteral("refreshBusinessToken")
                                                       : QStringLiteral("refreshOstrelToken");
         LogHelper::writeAdvanced(QStringLiteral("TokenRefreshHelper.") + name + QStringLiteral(" - Exception: ")
-                                 + QString::fromUtf8(e.what()));
+                                 + errorTextForLog(e));
     }
     co_return false;
 }
@@ -226,7 +227,7 @@ QCoro::Task<bool> TokenRefreshHelper::performQuenduvarAccountRefresh(AccountInfo
         call.form = identityForm(*record);
         co_return co_await postRefresh(call);
     } catch (const std::exception& e) {
-        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + errorTextForLog(e));
     }
     co_return false;
 }
@@ -266,7 +267,7 @@ QCoro::Task<bool> TokenRefreshHelper::performBusinessRefresh(CloudAppInfo applic
         call.form = identityForm(*record);
         co_return co_await postRefresh(call);
     } catch (const std::exception& e) {
-        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + errorTextForLog(e));
     }
     co_return false;
 }
@@ -297,7 +298,7 @@ QCoro::Task<bool> TokenRefreshHelper::performOstrelRefresh(ServerAppInfo applica
         call.form = ostrelForm(*record, application);
         co_return co_await postRefresh(call);
     } catch (const std::exception& e) {
-        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + QString::fromUtf8(e.what()));
+        LogHelper::writeAdvanced(prefix + QStringLiteral(" - Exception: ") + errorTextForLog(e));
     }
     co_return false;
 }
@@ -325,10 +326,16 @@ QCoro::Task<bool> TokenRefreshHelper::postRefresh(const RefreshCall& call)
         LogHelper::writeInLog(prefix + QStringLiteral(" - Refresh failed with status ")
                               + QString::number(response.status.value_or(0)) + QStringLiteral(" for ") + subject
                               + QStringLiteral(": ")
-                              + (response.body.isEmpty() ? QStringLiteral("no body") : bodyForLog(response.body)));
+                              + (response.body.isEmpty() ? QStringLiteral("no body") : bodyForLog(response)));
         co_return false;
     }
-    const Json answer = Json::parse(response.body.toStdString());
+    const std::optional<Json> parsed = OutsideJson::tryParse(response.body);
+    if (!parsed) {
+        // The reader's own message would quote the answer, which holds the tokens.
+        LogHelper::writeInLog(prefix + QStringLiteral(" - malformed answer for ") + subject);
+        co_return false;
+    }
+    const Json& answer = *parsed;
     if (!answer.is_object() || !answer.contains("access_token") || !answer["access_token"].is_string()) {
         LogHelper::writeInLog(prefix + QStringLiteral(" - Response missing access_token for ") + subject);
         co_return false;

@@ -2,6 +2,7 @@
 
 #include "core/SingleFlight.h"
 #include "http/HttpPorts.h"
+#include "core/Json.h"
 
 #include <QUrl>
 

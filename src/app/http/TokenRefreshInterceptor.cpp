@@ -5,6 +5,7 @@
 #include "http/HttpClient.h"
 #include "http/HttpPorts.h"
 #include "http/HttpTimeLimits.h"
+#include "http/LogRedaction.h"
 
 namespace {
 const QString kRetryFlag = QStringLiteral("isRetryAfterRefresh");
@@ -70,7 +71,7 @@ QCoro::Task<InterceptorStep> TokenRefreshInterceptor::onResponse(HttpResponse& r
             refreshed = co_await performRefresh();
         } catch (const std::exception& e) {
             LogHelper::writeAdvanced(QStringLiteral("Token refresh failed with exception for application ") + m_tokenKey
-                                     + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                                     + QStringLiteral(": ") + errorTextForLog(e));
         }
         if (refreshed) {
             m_auth->invalidateAccessToken();
@@ -97,7 +98,7 @@ QCoro::Task<bool> TokenRefreshInterceptor::performRefresh()
         co_return co_await m_refresh(m_tokenKey);
     } catch (const std::exception& e) {
         LogHelper::writeAdvanced(QStringLiteral("Token refresh exception for application ") + m_tokenKey
-                                 + QStringLiteral(": ") + QString::fromUtf8(e.what()));
+                                 + QStringLiteral(": ") + errorTextForLog(e));
     }
     co_return false;
 }
@@ -176,6 +177,6 @@ void TokenRefreshInterceptor::setOstrelDisconnectedIfActive(bool disconnected)
         }
     } catch (const std::exception& e) {
         LogHelper::writeInLog(QStringLiteral("TokenRefreshInterceptor - Unexpected error in _setOstrelDisconnectedIfActive: ")
-                              + QString::fromUtf8(e.what()));
+                              + errorTextForLog(e));
     }
 }

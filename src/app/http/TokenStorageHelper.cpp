@@ -3,7 +3,10 @@
 #include "core/Clock.h"
 #include "core/LogHelper.h"
 #include "core/StringHelper.h"
+#include "core/OutsideJson.h"
 #include "http/AtelionSecureStorage.h"
+#include "core/Json.h"
+#include "http/LogRedaction.h"
 
 #include <stdexcept>
 
@@ -13,7 +16,7 @@ namespace {
 constexpr qint64 kMaxDateMs = 8'640'000'000'000'000;
 constexpr qint64 kExpirySkewMs = 30'000;
 
-QString errorText(const std::exception& e) { return QString::fromUtf8(e.what()); }
+QString errorText(const std::exception& e) { return errorTextForLog(e); }
 
 void logError(const QString& operation, const QString& subject, const QString& error)
 {
@@ -37,7 +40,7 @@ Json decodePayload(const QString& token)
         throw std::invalid_argument("Invalid payload");
     }
     const QByteArray& decoded = *bytes;
-    Json payload = Json::parse(decoded.constBegin(), decoded.constEnd(), nullptr, false);
+    Json payload = OutsideJson::tryParse(decoded).value_or(Json());
     if (!payload.is_object()) {
         throw std::invalid_argument("Invalid payload");
     }

@@ -3,6 +3,7 @@
 #include "core/LogHelper.h"
 #include "http/BusinessRequests.h"
 #include "http/HttpPorts.h"
+#include "http/LogRedaction.h"
 
 namespace {
 QHash<QString, int> g_attempts;
@@ -48,7 +49,7 @@ QCoro::Task<> VarnexStaleKeyGuard::onInvalidVarnexHash(QString id)
         reloadCloud(std::nullopt);
     } catch (const std::exception& e) {
         try {
-            LogHelper::writeInLog(QStringLiteral("[VarnexStaleKey] refresh failed: ") + QString::fromUtf8(e.what()));
+            LogHelper::writeInLog(QStringLiteral("[VarnexStaleKey] refresh failed: ") + errorTextForLog(e));
         } catch (...) {
         }
     }
@@ -86,7 +87,7 @@ QCoro::Task<> VarnexPromptLoginGuard::onSignInRequired(QString id, int reason)
     } catch (const std::exception& e) {
         g_pending.remove(id);
         LogHelper::writeInLog(QStringLiteral("[VarnexPromptLogin] could not show the sign-in view: ")
-                              + QString::fromUtf8(e.what()));
+                              + errorTextForLog(e));
     }
 }
 

@@ -1,6 +1,9 @@
 #include "http/WindowsSecureStorage.h"
 
+#include "core/Json.h"
+#include "core/SecretMemory.h"
 #include "http/LegacySecureStore.h"
+#include "http/LogRedaction.h"
 
 #include <QDebug>
 
@@ -12,7 +15,17 @@ std::optional<QString> valueOf(const Json& map, const QString& key)
     if (it == map.end() || !it->is_string()) {
         return std::nullopt;
     }
-    return QString::fromStdString(it->get<std::string>());
+    const std::string& text = it->get_ref<const std::string&>();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The UTF-8 form of a secret, without a stray copy left behind.
+std::string secretText(const QString& value)
+{
+    QByteArray utf8 = value.toUtf8();
+    std::string text(utf8.constData(), size_t(utf8.size()));
+    SecretMemory::wipe(utf8);
+    return text;
 }
 
 // Removal from the earlier store after a write: nobody waits for it and its outcome
@@ -22,7 +35,7 @@ QCoro::Task<> removeDetached(std::shared_ptr<LegacySecureStore> legacy, QString 
     try {
         co_await legacy->remove(key);
     } catch (const std::exception& e) {
-        qDebug().noquote() << "Removing a key from the earlier store failed:" << e.what();
+        qDebug().noquote() << "Removing a key from the earlier store failed:" << errorTextForLog(e);
     }
 }
 
@@ -35,16 +48,22 @@ bool WindowsSecureStorage::migrationOn(const Options& options)
 
 QCoro::Task<std::optional<QString>> WindowsSecureStorage::read(QString key, Options options)
 {
-    std::optional<QString> value = valueOf(m_file.load(), key);
+    std::optional<QString> value;
+    {
+        Json map = m_file.load();
+        SecretMemory::Guard<Json> guard(map);
+        value = valueOf(map, key);
+    }
     const auto legacy = LegacySecureStore::installed();
     if (migrationOn(options) && legacy) {
         if (!value) {
             const std::optional<QString> old = co_await legacy->read(key);
             if (old) {
-                m_file.update([&](Json& map) {
-                    map[key.toStdString()] = old->toStdString();
+                Json map = m_file.update([&](Json& map) {
+                    map[key.toStdString()] = secretText(*old);
                     return true;
                 });
+                SecretMemory::wipe(map);
                 value = old;
             }
         }
@@ -55,10 +74,11 @@ QCoro::Task<std::optional<QString>> WindowsSecureStorage::read(QString key, Opti
 
 QCoro::Task<> WindowsSecureStorage::write(QString key, Options options, QString value)
 {
-    m_file.update([&](Json& map) {
-        map[key.toStdString()] = value.toStdString();
+    Json map = m_file.update([&](Json& map) {
+        map[key.toStdString()] = secretText(value);
         return true;
     });
+    SecretMemory::wipe(map);
     const auto legacy = LegacySecureStore::installed();
     if (migrationOn(options) && legacy) {
         removeDetached(legacy, key);
@@ -68,7 +88,8 @@ QCoro::Task<> WindowsSecureStorage::write(QString key, Options options, QString 
 
 QCoro::Task<> WindowsSecureStorage::remove(QString key, Options options)
 {
-    m_file.update([&](Json& map) { return map.erase(key.toStdString()) > 0; });
+    Json map = m_file.update([&](Json& map) { return map.erase(key.toStdString()) > 0; });
+    SecretMemory::wipe(map);
     const auto legacy = LegacySecureStore::installed();
     if (migrationOn(options) && legacy) {
         co_await legacy->remove(key);
@@ -77,7 +98,13 @@ QCoro::Task<> WindowsSecureStorage::remove(QString key, Options options)
 
 QCoro::Task<bool> WindowsSecureStorage::containsKey(QString key, Options options)
 {
-    if (m_file.load().contains(key.toStdString())) {
+    bool contained = false;
+    {
+        Json map = m_file.load();
+        SecretMemory::Guard<Json> guard(map);
+        contained = map.contains(key.toStdString());
+    }
+    if (contained) {
         co_return true;
     }
     const auto legacy = LegacySecureStore::installed();

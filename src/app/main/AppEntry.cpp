@@ -1,5 +1,6 @@
 #include "main/AppEntry.h"
 
+#include "core/FileModes.h"
 #include "core/LogHelper.h"
 #include "main/Bootstrap.h"
 #include "main/StartupWiring.h"
@@ -25,6 +26,9 @@ BootstrapContext& currentBootstrapContext()
 namespace {
 void start(const QStringList& arguments, const HostContext& host)
 {
+    // Files of earlier versions may still be open to other users: close them first.
+    FileModes::restrictNewFiles();
+    FileModes::tightenProgramFolders();
     contexts().push_back(std::make_unique<BootstrapContext>());
     auto& context = *contexts().back();
     context.arguments = arguments;

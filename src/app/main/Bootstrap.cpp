@@ -2,6 +2,7 @@
 
 #include "core/AppUtils.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 #include "shell/DataSourceMenu.h"
 #include "shell/SplashService.h"
 
@@ -49,8 +50,7 @@ Json readLockingOptions(const Ctx& ctx)
     if (!text) {
         return Json::object();
     }
-    const std::string utf8 = text->toStdString();
-    Json parsed = Json::parse(utf8, nullptr, false);
+    Json parsed = OutsideJson::tryParse(text->toUtf8()).value_or(Json());
     return parsed.is_object() ? parsed : Json::object();
 }
 
@@ -289,10 +289,11 @@ QString Bootstrap::malformedRoleArgument(const QStringList& arguments)
     if (arguments.size() < 3 || arguments[2].isEmpty()) {
         return QStringLiteral("no window options were given");
     }
-    const Json parsed = Json::parse(arguments[2].toStdString(), nullptr, false);
-    if (parsed.is_discarded()) {
+    const OutsideJson::Result read = OutsideJson::parse(arguments[2].toUtf8());
+    if (!read.ok()) {
         return QStringLiteral("the window options are not JSON");
     }
+    const Json& parsed = read.value;
     if (!parsed.is_object()) {
         return QStringLiteral("the window options are not a JSON object");
     }

@@ -6,6 +6,7 @@
 #include "main/StartupSequence.h"
 #include "main/StartupServices.h"
 #include "main/WindowRole.h"
+#include "core/Json.h"
 
 #include <QSize>
 #include <QStringList>

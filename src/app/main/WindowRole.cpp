@@ -1,6 +1,7 @@
 #include "main/WindowRole.h"
 
 #include "core/Json.h"
+#include "core/OutsideJson.h"
 
 namespace {
 bool hasStringValue(const Json& object, const char* wanted)
@@ -21,8 +22,7 @@ WindowRole windowRoleFromArguments(const QStringList& arguments)
     }
     Json options = Json::object();
     if (arguments.size() > 2) {
-        const std::string text = arguments[2].toStdString();
-        Json parsed = Json::parse(text, nullptr, false);
+        Json parsed = OutsideJson::tryParse(arguments[2].toUtf8()).value_or(Json());
         if (parsed.is_object()) {
             options = std::move(parsed);
         }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/Json.h"
+#include "core/JsonFwd.h"
 
 // The common base of the two kinds of data source (cloud and server), so that the shell can
 // hold the current one of either kind in one place.

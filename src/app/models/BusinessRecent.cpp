@@ -2,6 +2,7 @@
 
 #include "models/RecentConnection.h"
 #include "models/RegistryRow.h"
+#include "core/Json.h"
 
 BusinessRecent BusinessRecent::fromJson(const Json& row) {
     return BusinessRecent{registry_row::text(row, "name"), registry_row::text(row, "url"),

@@ -4,11 +4,14 @@
 #include "models/connection/AddOnConnection.h"
 #include "models/connection/AgentConnection.h"
 #include "models/connection/AlternateConnection.h"
+#include "models/connection/AutofillConnection.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/ConnectionMetaInformation.h"
 #include "models/connection/ConnectionOTP.h"
 #include "models/connection/CustomImageConnection.h"
 #include "models/connection/CustomerConnection.h"
+#include "models/connection/DataEntryConnection.h"
+#include "models/connection/DocumentConnection.h"
 #include "models/connection/GroupConnection.h"
 #include "models/connection/HostConnection.h"
 #include "models/connection/HostListConnection.h"
@@ -507,7 +510,7 @@ namespace models {
     X(ai,                                              setAi,                                              "AI",                                              RawRecord,  _,                             Resolve) \
     X(alternate,                                       setAlternate,                                       "Alternate",                                       Record,     AlternateConnection,           Resolve) \
     X(appleRemoteManagement,                           setAppleRemoteManagement,                           "AppleRemoteManagement",                           RawRecord,  _,                             Resolve) \
-    X(autofill,                                        setAutofill,                                        "Autofill",                                        RawRecord,  _,                             Resolve) \
+    X(autofill,                                        setAutofill,                                        "Autofill",                                        Record,     AutofillConnection,            Resolve) \
     X(aws,                                             setAws,                                             "Aws",                                             RawRecord,  _,                             Resolve) \
     X(awsIam,                                          setAwsIam,                                          "AwsIam",                                          RawRecord,  _,                             Resolve) \
     X(azureBastion,                                    setAzureBastion,                                    "AzureBastion",                                    RawRecord,  _,                             Resolve) \
@@ -526,7 +529,7 @@ namespace models {
     X(cyberArkPrivilegeCloud,                          setCyberArkPrivilegeCloud,                          "CyberArkPrivilegeCloud",                          RawRecord,  _,                             Resolve) \
     X(cyberArkPSM,                                     setCyberArkPSM,                                     "CyberArkPSM",                                     RawRecord,  _,                             Resolve) \
     X(dameware,                                        setDameware,                                        "Dameware",                                        RawRecord,  _,                             Resolve) \
-    X(dataEntry,                                       setDataEntry,                                       "DataEntry",                                       RawRecord,  _,                             Resolve) \
+    X(dataEntry,                                       setDataEntry,                                       "DataEntry",                                       Record,     DataEntryConnection,           Resolve) \
     X(dataReport,                                      setDataReport,                                      "DataReport",                                      RawRecord,  _,                             Resolve) \
     X(dcv,                                             setDcv,                                             "DCV",                                             RawRecord,  _,                             Resolve) \
     X(delineaSecretServerProxy,                        setDelineaSecretServerProxy,                        "DelineaSecretServerProxy",                        RawRecord,  _,                             Resolve) \
@@ -536,7 +539,7 @@ namespace models {
     X(quenduvarGatewayTunnel,                          setQuenduvarGatewayTunnel,                          "QuenduvarGatewayTunnel",                          RawRecord,  _,                             Resolve) \
     X(dnsDashboard,                                    setDnsDashboard,                                    "DnsDashboard",                                    RawRecord,  _,                             Resolve) \
     X(dockerManagement,                                setDockerManagement,                                "DockerManagement",                                RawRecord,  _,                             Resolve) \
-    X(document,                                        setDocument,                                        "Document",                                        RawRecord,  _,                             Resolve) \
+    X(document,                                        setDocument,                                        "Document",                                        Record,     DocumentConnection,            Resolve) \
     X(dropBox,                                         setDropBox,                                         "DropBox",                                         RawRecord,  _,                             Resolve) \
     X(ostrelPamDashboard,                              setOstrelPamDashboard,                              "OstrelPamDashboard",                              RawRecord,  _,                             Resolve) \
     X(entraIDConsole,                                  setEntraIDConsole,                                  "EntraIDConsole",                                  RawRecord,  _,                             Resolve) \

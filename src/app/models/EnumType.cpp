@@ -1,6 +1,7 @@
 #include "models/EnumType.h"
 
 #include "core/ValueText.h"
+#include "core/Json.h"
 
 #include <cmath>
 #include <stdexcept>

@@ -1,6 +1,7 @@
 #include "models/LightApplication.h"
 
 #include "models/RegistryRow.h"
+#include "core/Json.h"
 
 #include <QHash>
 

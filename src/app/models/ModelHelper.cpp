@@ -1,6 +1,7 @@
 #include "models/ModelHelper.h"
 
 #include "core/ValueText.h"
+#include "core/Json.h"
 
 #include <unicode/translit.h>
 #include <unicode/unistr.h>

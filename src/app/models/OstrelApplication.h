@@ -2,6 +2,7 @@
 
 #include "models/Application.h"
 #include "models/RegistryRow.h"
+#include "core/JsonFwd.h"
 
 #include <QHash>
 #include <QString>

@@ -2,6 +2,7 @@
 
 #include "models/RecentConnection.h"
 #include "models/RegistryRow.h"
+#include "core/Json.h"
 
 OstrelRecent OstrelRecent::fromJson(const Json& row) {
     return OstrelRecent{registry_row::text(row, "serverUrl"), registry_row::text(row, "serverName"),

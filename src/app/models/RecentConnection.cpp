@@ -1,6 +1,7 @@
 #include "models/RecentConnection.h"
 
 #include "models/RegistryRow.h"
+#include "core/Json.h"
 
 Json recentTimeToJson(const std::optional<QDateTime>& time) {
     if (!time || !time->isValid())

@@ -1,6 +1,7 @@
 #include "models/Record.h"
 
 #include "core/JsonLimits.h"
+#include "core/OutsideJson.h"
 #include "models/JsonTextValue.h"
 #include "models/JsonTreeValue.h"
 #include "models/ModelHelper.h"
@@ -46,21 +47,10 @@ template <class V>
                           std::string("expected ") + expected + ", found " + got.typeName());
 }
 
+// A fraction is dropped toward zero; values beyond the 64-bit range are clamped.
 qint64 truncateToInt(const Json& v)
 {
-    if (v.is_number_integer())
-        return v.get<qint64>();
-    if (v.is_number_unsigned()) {
-        const auto u = v.get<quint64>();
-        return u > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(u);
-    }
-    // A fraction is dropped toward zero; values beyond the 64-bit range are clamped.
-    const double d = std::trunc(v.get<double>());
-    if (d >= 9223372036854775807.0)
-        return std::numeric_limits<qint64>::max();
-    if (d <= -9223372036854775808.0)
-        return std::numeric_limits<qint64>::min();
-    return qint64(d);
+    return OutsideJson::toInt64Saturated(v);
 }
 
 template <class V>

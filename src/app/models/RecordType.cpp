@@ -82,7 +82,8 @@ RecordType::RecordType(const char* name, const RecordType* base, std::span<const
     for (quint16 i : writeOrder_) {
         if (fields_[i]->has(FieldFlag::Search))
             searchOrder_.push_back(i);
-        if (fields_[i]->has(FieldFlag::Resolve))
+        // A table whose twin carries nothing resolves none of its rows, inherited ones included.
+        if (fields_[i]->has(FieldFlag::Resolve) && !options_.twinCarriesNothing)
             resolveOrder_.push_back(i);
     }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/JsonFwd.h"
 #include "models/EnumType.h"
 
 #include <QtGlobal>

@@ -1,6 +1,7 @@
 #include "models/SelectedApplicationContext.h"
 
 #include "models/RegistryRow.h"
+#include "core/Json.h"
 
 SelectedApplicationContext SelectedApplicationContext::fromJson(const Json& row) {
     SelectedApplicationContext c;

@@ -1,5 +1,7 @@
 #include "shell/AtelionConfiguration.h"
 
+#include "core/OutsideJson.h"
+
 #include <QUrl>
 
 #include <functional>
@@ -41,11 +43,11 @@ std::optional<QList<Json>> readEntryList(const Json& value, const std::function<
     if (value.is_string()) {
         const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
         if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char('{'))) {
-            const Json decoded = Json::parse(text.toStdString(), nullptr, false);
-            if (decoded.is_discarded()) {
+            const std::optional<Json> decoded = OutsideJson::tryParse(text.toUtf8());
+            if (!decoded) {
                 return std::nullopt;
             }
-            return readEntryList(decoded, fromAddress);
+            return readEntryList(*decoded, fromAddress);
         }
         if (text.isEmpty()) {
             return QList<Json>{};
@@ -61,8 +63,8 @@ std::optional<Json> readConfigs(const Json& value)
         return value;
     }
     if (value.is_string()) {
-        const Json decoded = Json::parse(value.get<std::string>(), nullptr, false);
-        if (decoded.is_object()) {
+        std::optional<Json> decoded = OutsideJson::tryParse(value.get_ref<const std::string&>());
+        if (decoded && decoded->is_object()) {
             return decoded;
         }
     }

@@ -2,11 +2,13 @@
 
 #include "core/Clock.h"
 #include "core/LogHelper.h"
+#include "core/OutsideJson.h"
 #include "core/PreferenceStore.h"
 #include "core/StringHelper.h"
 #include "core/WindowsAppDataPaths.h"
 #include "http/AtelionSecureStorage.h"
 #include "shell/ConfigurationKeyMapping.h"
+#include "core/Json.h"
 
 #include <QDir>
 #include <QFile>
@@ -121,13 +123,11 @@ QString numberText(const Json& v)
     return fromStd(v.dump());
 }
 
+// Whole seconds and flags from the file: reals are cut toward zero, and values beyond
+// the 64-bit range are clamped to it (they match no choice either way).
 qint64 truncated(const Json& v)
 {
-    if (v.is_number_float()) {
-        const double d = v.get<double>();
-        return std::isfinite(d) ? static_cast<qint64>(std::trunc(d)) : 0;
-    }
-    return v.get<qint64>();
+    return OutsideJson::toInt64Saturated(v);
 }
 
 int clipboardIndex(qint64 seconds)
@@ -493,6 +493,8 @@ QCoro::Task<> ConfigurationParser::applySharedPreferences(std::optional<Json> co
         co_return;
     }
     PreferenceStore& prefs = PreferenceStore::instance();
+    // Every setting below lands in the preference file in one write.
+    PreferenceStore::Batch batch(prefs);
     try {
         const Json merged = resolveSharedPreferences(*configs);
         static const Json kNull;
@@ -618,6 +620,9 @@ QCoro::Task<> ConfigurationParser::applySharedPreferences(std::optional<Json> co
         }
     } catch (const std::exception& e) {
         LogHelper::writeInLog(QStringLiteral("Error applying shared preferences from configuration: ") + errorText(e));
+    }
+    if (!batch.commit()) {
+        LogHelper::writeInLog(QStringLiteral("\u2717 Error saving the configuration's settings: the preference file could not be written"));
     }
 }
 

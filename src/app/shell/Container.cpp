@@ -1,6 +1,8 @@
 #include "shell/Container.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 #include <QSet>
 #include <QTimer>
 
@@ -20,6 +22,9 @@ struct ProviderContainer::Element {
     QList<std::function<void()>> disposers;
     bool building = false;
     bool disposeCheckPending = false;
+    // When the value was made, counted per container: a holder is made after every
+    // holder it read while it was being made.
+    quint64 madeAt = 0;
 };
 
 // ---- links and subscriptions ------------------------------------------------
@@ -99,10 +104,25 @@ ProviderContainer::ProviderContainer(QObject* parent) : QObject(parent) {}
 ProviderContainer::~ProviderContainer()
 {
     m_destroying = true;
-    // Dispose dependents before what they depend on: newest first is a good order.
-    const auto keys = m_elements.keys();
-    for (const auto& key : keys) {
-        dispose(key);
+    // Dispose dependents before what they depend on: each round takes the holders
+    // that nothing left depends on, newest made first (a rebuilt holder is newer than
+    // those watching it, so the age alone is not enough).
+    while (!m_elements.isEmpty()) {
+        QList<std::pair<quint64, QString>> round;
+        for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it) {
+            if (it.value()->dependents.isEmpty()) {
+                round.append({it.value()->madeAt, it.key()});
+            }
+        }
+        if (round.isEmpty()) { // only a dependency cycle is left: newest first
+            for (auto it = m_elements.cbegin(); it != m_elements.cend(); ++it) {
+                round.append({it.value()->madeAt, it.key()});
+            }
+        }
+        std::sort(round.begin(), round.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        for (const auto& entry : std::as_const(round)) {
+            dispose(entry.second);
+        }
     }
 }
 
@@ -143,6 +163,7 @@ std::shared_ptr<void> ProviderContainer::ensure(const QString& key, bool autoDis
         throw;
     }
     element->building = false;
+    element->madeAt = ++m_madeCount;
     if (element->notifier) {
         element->notifierConnection = connect(element->notifier, &NotifierBase::changed, this, [this, key] {
             auto e = m_elements.value(key);

@@ -313,6 +313,7 @@ private:
     void rebuild(const QString& key);
 
     QHash<QString, std::shared_ptr<Element>> m_elements;
+    quint64 m_madeCount = 0;
     bool m_destroying = false;
 };
 

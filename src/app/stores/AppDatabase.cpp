@@ -3,9 +3,12 @@
 #include "core/AppPaths.h"
 #include "core/LogHelper.h"
 #include "models/RegistryRow.h"
+#include "core/Json.h"
 
 #include <QDir>
+#include <QHash>
 
+#include <optional>
 #include <span>
 
 using objectdb::quoteIdentifier;
@@ -316,16 +319,27 @@ void AppDatabase::onOpen(SqliteDatabase& db) {
         db.exec(createTableSql(table));
 }
 
-void AppDatabase::alterTable(SqliteDatabase& db, const QString& table, const QString& column, const QString& sqlType) {
-    if (table.isEmpty() || column.isEmpty())
-        return;
+namespace {
+
+QStringList tableColumns(SqliteDatabase& db, const QString& table) {
+    QStringList names;
+    for (const Json& row : select(db, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table))))
+        if (row.contains("name") && row["name"].is_string())
+            names << QString::fromStdString(row["name"].get<std::string>());
+    return names;
+}
+
+// Adds `column` unless `known` (the table's columns, read once per table and kept up
+// to date here) has it; a failure is logged and the upgrade goes on.
+void addColumn(SqliteDatabase& db, const QString& table, const QString& column, const QString& sqlType,
+               std::optional<QStringList>& known) {
     try {
-        QStringList names;
-        for (const Json& row : select(db, QStringLiteral("PRAGMA table_info(%1)").arg(quoteIdentifier(table))))
-            if (row.contains("name") && row["name"].is_string())
-                names << QString::fromStdString(row["name"].get<std::string>());
-        if (!names.contains(column))
+        if (!known)
+            known = tableColumns(db, table);
+        if (!known->contains(column)) {
             db.exec(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(quoteIdentifier(table), quoteIdentifier(column), sqlType));
+            known->append(column);
+        }
     } catch (const std::exception& e) {
         LogHelper::writeInLog(QStringLiteral("Error altering table ") + table + QStringLiteral(" (add ") + column +
                                   QStringLiteral("): ") + QString::fromUtf8(e.what()),
@@ -333,11 +347,24 @@ void AppDatabase::alterTable(SqliteDatabase& db, const QString& table, const QSt
     }
 }
 
+} // namespace
+
+void AppDatabase::alterTable(SqliteDatabase& db, const QString& table, const QString& column, const QString& sqlType) {
+    if (table.isEmpty() || column.isEmpty())
+        return;
+    std::optional<QStringList> known;
+    addColumn(db, table, column, sqlType, known);
+}
+
 void AppDatabase::onUpdate(SqliteDatabase& db, int oldVersion, int newVersion) {
     if (newVersion <= oldVersion)
         return;
-    for (const auto& [table, column, type] : kUpgradeColumns)
-        alterTable(db, QString::fromLatin1(table), QString::fromLatin1(column), QString::fromLatin1(type));
+    // Each table's columns are read once, not once per column added to it.
+    QHash<QString, std::optional<QStringList>> columnsByTable;
+    for (const auto& [table, column, type] : kUpgradeColumns) {
+        const QString name = QString::fromLatin1(table);
+        addColumn(db, name, QString::fromLatin1(column), QString::fromLatin1(type), columnsByTable[name]);
+    }
     db.exec(QStringLiteral("UPDATE BusinessApplications SET isPersonal = 0, migratedFromPersonal = 1, name = 'My Personal Cloud' WHERE isPersonal = 1"));
     // Tables still missing are created whole, so that the records can write every column.
     for (const Table& table : kTables)

@@ -2,6 +2,10 @@
 
 #include <sqlite3.h>
 
+#include <QFile>
+
+#include <sys/stat.h>
+
 namespace objectdb {
 
 SqliteError::SqliteError(int code, const QString& message)
@@ -145,6 +149,13 @@ void SqliteDatabase::open(const QString& path) {
     }
     sqlite3_extended_result_codes(m_db, 0);
     sqlite3_busy_timeout(m_db, 5000);
+    // The stores hold vault metadata: the file is the user's alone. Its -wal and -shm
+    // files take the mode of the database file when SQLite creates them.
+    const QByteArray file = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(file.constData(), &st) == 0 && S_ISREG(st.st_mode) && (st.st_mode & 077) != 0) {
+        ::chmod(file.constData(), st.st_mode & 0700);
+    }
 }
 
 void SqliteDatabase::close() {

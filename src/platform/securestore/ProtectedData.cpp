@@ -79,9 +79,59 @@ bool writeAll(int fd, const unsigned char* in, size_t n)
     return true;
 }
 
+enum class Placement { IfAbsent, Replace };
+
+// Writes a fresh key to a private temporary file beside `path` and only then puts it
+// in place, so the key file is never seen (or left behind by a crash) half written.
+// IfAbsent links it in place and answers false when another caller's key got there
+// first; Replace renames it over what is there.
+bool writeNewKey(const QByteArray& path, unsigned char* key, Placement placement)
+{
+    QByteArray temporary = path + ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // created 0600
+    if (fd < 0) {
+        throw ProtectionError("The protection key file could not be created", errno);
+    }
+    randombytes_buf(key, crypto_secretbox_KEYBYTES);
+    const bool written = writeAll(fd, key, crypto_secretbox_KEYBYTES) && ::fsync(fd) == 0;
+    int err = errno;
+    ::close(fd);
+    if (!written) {
+        ::unlink(temporary.constData());
+        throw ProtectionError("The protection key file could not be written", err);
+    }
+    const int placed = placement == Placement::Replace ? ::rename(temporary.constData(), path.constData())
+                                                       : ::link(temporary.constData(), path.constData());
+    err = errno;
+    ::unlink(temporary.constData()); // after a rename it is gone already
+    if (placed != 0) {
+        if (placement == Placement::IfAbsent && err == EEXIST) {
+            return false;
+        }
+        throw ProtectionError("The protection key file could not be created", err);
+    }
+    // The folder entry must reach the disk too before data is sealed with the key.
+    const QByteArray folder = QFile::encodeName(QFileInfo(QFile::decodeName(path)).absolutePath());
+    const int dfd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
 } // namespace
 
-ProtectedData::ProtectedData(QString keyFilePath) : m_keyFilePath(std::move(keyFilePath)) {}
+ProtectedData::ProtectedData(QString keyFilePath, QString dataFilePath)
+    : m_keyFilePath(std::move(keyFilePath)), m_dataFilePath(std::move(dataFilePath))
+{
+}
+
+bool ProtectedData::protectedDataExists() const
+{
+    // Without a data file to look at, assume the worst: never replace a key.
+    return m_dataFilePath.isEmpty() || QFileInfo::exists(m_dataFilePath);
+}
 
 bool ProtectedData::loadKey(unsigned char* key, bool create) const
 {
@@ -89,21 +139,9 @@ bool ProtectedData::loadKey(unsigned char* key, bool create) const
     int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     if (fd < 0 && errno == ENOENT && create) {
         QDir().mkpath(QFileInfo(m_keyFilePath).absolutePath());
-        // O_EXCL: when two callers race, one creates and the other reads the winner's key.
-        const int wfd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
-        if (wfd >= 0) {
-            randombytes_buf(key, crypto_secretbox_KEYBYTES);
-            const bool ok = writeAll(wfd, key, crypto_secretbox_KEYBYTES) && ::fsync(wfd) == 0;
-            const int err = errno;
-            ::close(wfd);
-            if (!ok) {
-                ::unlink(path.constData());
-                throw ProtectionError("The protection key file could not be written", err);
-            }
+        // When two callers race, one puts its key in place and the other reads it.
+        if (writeNewKey(path, key, Placement::IfAbsent)) {
             return true;
-        }
-        if (errno != EEXIST) {
-            throw ProtectionError("The protection key file could not be created", errno);
         }
         fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
     }
@@ -114,9 +152,18 @@ bool ProtectedData::loadKey(unsigned char* key, bool create) const
         throw ProtectionError("The protection key file could not be opened", errno);
     }
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && (st.st_mode & 077) != 0) {
+    const bool known = ::fstat(fd, &st) == 0;
+    if (known && (st.st_mode & 077) != 0) {
         // Someone widened the permissions: take them back before trusting the key.
         ::fchmod(fd, 0600);
+    }
+    if (known && st.st_size == 0 && create && !protectedDataExists()) {
+        // An empty key file (a crash of an earlier version while creating it) sealed
+        // nothing as long as there is no protected data: it counts as missing. With
+        // protected data it stays an error, and no new key is made over it.
+        ::close(fd);
+        writeNewKey(path, key, Placement::Replace);
+        return true;
     }
     const bool ok = readExactly(fd, key, crypto_secretbox_KEYBYTES);
     ::close(fd);

@@ -23,9 +23,12 @@ private:
 // owner may read (mode 0600), created on first use.
 //
 // Blob layout: "QSB1" | 24-byte nonce | secretbox (MAC + cipher text).
+//
+// `dataFilePath` names the file the key protects: while it does not exist, an empty
+// key file counts as missing and is replaced. Without it, an empty key file is damage.
 class ProtectedData {
 public:
-    explicit ProtectedData(QString keyFilePath);
+    explicit ProtectedData(QString keyFilePath, QString dataFilePath = {});
 
     const QString& keyFilePath() const { return m_keyFilePath; }
 
@@ -40,8 +43,10 @@ public:
 private:
     // Reads the key into a guarded buffer; creates it first when `create` is set.
     bool loadKey(unsigned char* key, bool create) const;
+    bool protectedDataExists() const;
 
     QString m_keyFilePath;
+    QString m_dataFilePath;
 };
 
 } // namespace securestore

@@ -1,6 +1,5 @@
 #include "models/Connection.h"
-
-#include <QFile>
+#include "../RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -9,14 +8,6 @@
 using namespace models;
 
 namespace {
-
-std::string fixtureText(const char* name)
-{
-    QFile file(QStringLiteral(QUENDUVAR_FIXTURES_DIR "/models/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return file.readAll().toStdString();
-}
 
 // The properties the entry search compares, in their order: every text, number, date,
 // list of texts and the untyped "Tag" of the record itself, less the five that hold

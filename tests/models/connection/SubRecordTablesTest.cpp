@@ -33,27 +33,13 @@
 #include "models/connection/TemplateConnection.h"
 #include "models/connection/Uri.h"
 #include "models/connection/VarnexConnection.h"
-#include "../RecordReadErrorText.h"
+#include "../RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
 using namespace models;
 
 namespace {
-
-std::vector<std::string> keysOf(const Json& object)
-{
-    std::vector<std::string> keys;
-    for (const auto& [k, v] : object.items())
-        keys.push_back(k);
-    return keys;
-}
-
-int indexOf(const std::vector<std::string>& keys, const std::string& key)
-{
-    const auto it = std::find(keys.begin(), keys.end(), key);
-    return it == keys.end() ? -1 : int(it - keys.begin());
-}
 
 Json writeRead(const RecordType& type, const char* json)
 {
@@ -191,7 +177,9 @@ TEST(SubRecordTables, LookupAndConversionQuirks)
          Json::parse(R"([{"Port": 7000, "ProtocolType": 1, "SortPriority": null, "UnknownProperties": null}, null])")},
         {BaseConnectionOverride::staticType(), R"({"CustomHeight": 768.0})", "CustomHeight", 768},
         {BaseConnectionOverride::staticType(), R"({"CustomFieldEntities": [null, {}]})", "CustomFieldEntities",
-         Json::parse("[null, {}]")},
+         Json::parse(R"([null, {"CustomFieldHidden": null, "CustomFieldTitle": null, "CustomFieldType": null,
+                                "CustomFieldValue": null, "CustomFieldValueSensitive": null,
+                                "SafeCustomFieldValueSensitive": null, "Tag": null, "UnknownProperties": null}])")},
         {BaseConnectionOverride::staticType(), R"({"RedirectedDrives": []})", "RedirectedDrives", Json::array()},
         {BaseConnectionOverride::staticType(), R"({"UnknownProperties": [1, "x"]})", "UnknownProperties",
          Json::parse(R"([1, "x"])")},
@@ -304,5 +292,5 @@ TEST(SubRecordTables, BadValuesFailTheWholeReadWithTheExactError)
          "Segments: expected an array or null, found a text"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(readErrorText(c.type, c.json), c.error) << c.json;
+        EXPECT_EQ(readError(c.type, c.json), c.error) << c.json;
 }

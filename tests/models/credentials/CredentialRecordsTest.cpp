@@ -6,8 +6,7 @@
 #include "models/credentials/PasswordListCustomValue.h"
 #include "models/credentials/PasswordListItem.h"
 #include "models/credentials/RecoveryCodeItem.h"
-#include "../JsonKeys.h"
-#include "../RecordReadErrorText.h"
+#include "../RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -118,7 +117,7 @@ TEST(CredentialRecords, ReadsAndWritesValues)
         {PasswordHistory::staticType(), R"({"ModifiedDateTime": "yesterday"})", "ModifiedDateTime: Invalid date format"},
     };
     for (const auto& f : failures)
-        EXPECT_EQ(readErrorText(f.type, f.json), f.error);
+        EXPECT_EQ(readError(f.type, f.json), f.error);
 }
 
 // The server's camelCase list items: the first-letter variants, and the field-name

@@ -1,8 +1,5 @@
 #include "models/credentials/CredentialsConnection.h"
-#include "../JsonKeys.h"
-#include "../RecordReadErrorText.h"
-
-#include <QFile>
+#include "../RecordTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,14 +8,6 @@
 using namespace models;
 
 namespace {
-
-Json fixture(const char* name)
-{
-    QFile file(QStringLiteral(QUENDUVAR_FIXTURES_DIR "/models/") + QString::fromLatin1(name));
-    if (!file.open(QIODevice::ReadOnly))
-        return Json();
-    return Json::parse(file.readAll().toStdString());
-}
 
 // The written form of a record holding `values`: every key in write order, the given
 // ones filled in.
@@ -97,7 +86,7 @@ TEST(CredentialsConnection, EmptyRecordWritesEveryKeyNull)
 // through the JSON tree and through the text reader.
 TEST(CredentialsConnection, FixtureRoundTripsByteIdentical)
 {
-    const Json values = fixture("credentials-connection.json");
+    const Json values = Json::parse(fixtureText("credentials-connection.json"), nullptr, false);
     ASSERT_TRUE(values.is_object());
     const std::string text = writtenForm(CredentialsConnection().toJson(), values).dump();
     EXPECT_EQ(CredentialsConnection::fromJson(Json::parse(text)).toJson().dump(), text);
@@ -173,7 +162,7 @@ TEST(CredentialsConnection, ReadsAndFailures)
         {R"({"UserName": 1})", "UserName: expected a text or null, found a number"},
     };
     for (const auto& f : failures) {
-        EXPECT_EQ(readErrorText(CredentialsConnection::staticType(), f.json), f.error);
+        EXPECT_EQ(readError(CredentialsConnection::staticType(), f.json), f.error);
         try {
             CredentialsConnection::fromText(f.json);
             ADD_FAILURE() << "the text reader took " << f.json;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/RecordMacros.h"
+#include "models/connection/CustomFieldEntity.h"
 #include "models/credentials/CredentialsConnection.h"
 #include "models/enums/ColorMode.h"
 #include "models/enums/ConnectionDisplayMode.h"
@@ -59,7 +60,7 @@ namespace models {
     X(customField5Title,                   setCustomField5Title,                   "CustomField5Title",                   Text,          _,                     Resolve) \
     X(customField5Value,                   setCustomField5Value,                   "CustomField5Value",                   Text,          _,                     Resolve) \
     X(customField5ValueSensitive,          setCustomField5ValueSensitive,          "CustomField5ValueSensitive",          Text,          _,                     Secret) \
-    X(customFieldEntities,                 setCustomFieldEntities,                 "CustomFieldEntities",                 RawRecordList, _,                     Resolve) \
+    X(customFieldEntities,                 setCustomFieldEntities,                 "CustomFieldEntities",                 RecordList,    CustomFieldEntity,     Resolve) \
     X(customHeight,                        setCustomHeight,                        "CustomHeight",                        Int,           _,                     0) \
     X(customWidth,                         setCustomWidth,                         "CustomWidth",                         Int,           _,                     0) \
     X(cyberArkConnectionComponent,         setCyberArkConnectionComponent,         "CyberArkConnectionComponent",         Text,          _,                     Resolve) \

@@ -1,6 +1,9 @@
 #pragma once
 
 #include "models/BaseConnection.h"
+#include "models/connection/ContactLinkHistory.h"
+#include "models/connection/ContactLinkItem.h"
+#include "models/connection/CustomFieldEntity.h"
 #include "models/credentials/PasswordHistory.h"
 #include "models/credentials/RecoveryCodeItem.h"
 #include "models/enums/AssetSubType.h"
@@ -46,7 +49,7 @@ namespace models {
     X(contactDomain,                          setContactDomain,                          "ContactDomain",                          Text,          _,                           Resolve) \
     X(contactLinkCustom,                      setContactLinkCustom,                      "ContactLinkCustom",                      Text,          _,                           Resolve) \
     X(contactLinkCustomLabel,                 setContactLinkCustomLabel,                 "ContactLinkCustomLabel",                 Text,          _,                           Resolve) \
-    X(contactLinkHistory,                     setContactLinkHistory,                     "ContactLinkHistory",                     RawRecordList, _,                           Resolve) \
+    X(contactLinkHistory,                     setContactLinkHistory,                     "ContactLinkHistory",                     RecordList,    ContactLinkHistory,          Resolve) \
     X(contactLinkID,                          setContactLinkID,                          "ContactLinkID",                          Text,          _,                           0) \
     X(contactName,                            setContactName,                            "ContactName",                            Text,          _,                           Resolve) \
     X(contactType,                            setContactType,                            "ContactType",                            Enum,          ContactConnectionType,       0) \
@@ -78,7 +81,7 @@ namespace models {
     X(customField5Title,                      setCustomField5Title,                      "CustomField5Title",                      Text,          _,                           Resolve) \
     X(customField5Value,                      setCustomField5Value,                      "CustomField5Value",                      Text,          _,                           Resolve) \
     X(customField5ValueSensitive,             setCustomField5ValueSensitive,             "CustomField5ValueSensitive",             Text,          _,                           Secret) \
-    X(customFieldEntities,                    setCustomFieldEntities,                    "CustomFieldEntities",                    RawRecordList, _,                           Resolve) \
+    X(customFieldEntities,                    setCustomFieldEntities,                    "CustomFieldEntities",                    RecordList,    CustomFieldEntity,           Resolve) \
     X(customServerFeatureRoles,               setCustomServerFeatureRoles,               "CustomServerFeatureRoles",               TextList,      _,                           0) \
     X(deviceType,                             setDeviceType,                             "DeviceType",                             Text,          _,                           Resolve) \
     X(disposedDate,                           setDisposedDate,                           "DisposedDate",                           DateTime,      _,                           0) \
@@ -137,7 +140,7 @@ namespace models {
     X(notes,                                  setNotes,                                  "Notes",                                  Text,          _,                           Resolve) \
     X(openInBackground,                       setOpenInBackground,                       "OpenInBackground",                       Enum,          OpenInBackgroundMode,        0) \
     X(os,                                     setOs,                                     "OS",                                     Text,          _,                           Resolve) \
-    X(otherContactLinkList,                   setOtherContactLinkList,                   "OtherContactLinkList",                   RawRecordList, _,                           Resolve) \
+    X(otherContactLinkList,                   setOtherContactLinkList,                   "OtherContactLinkList",                   RecordList,    ContactLinkItem,             Resolve) \
     X(otpRecoveryCodes,                       setOtpRecoveryCodes,                       "OTPRecoveryCodes",                       RecordList,    RecoveryCodeItem,            Resolve) \
     X(ownerText,                              setOwnerText,                              "OwnerText",                              Text,          _,                           Resolve) \
     X(passwordHistory,                        setPasswordHistory,                        "PasswordHistory",                        RecordList,    PasswordHistory,             Resolve) \

@@ -2,6 +2,7 @@
 
 #include "models/BaseConnection.h"
 #include "models/connection/BaseConnectionOverride.h"
+#include "models/connection/MRUConnection.h"
 #include "models/credentials/ForbiddenPassword.h"
 
 namespace models {
@@ -10,7 +11,7 @@ namespace models {
 // a forbidden-password list. Held under "Internal". The presence flags are ordinary
 // flags, never derived from the records.
 #define QV_FIELDS_InternalConnection(X) \
-    X(mruConnections,              setMruConnections,              "MRUConnections",              RawRecordList, _,                      Resolve) \
+    X(mruConnections,              setMruConnections,              "MRUConnections",              RecordList,    MRUConnection,          Resolve) \
     X(isEmpty,                     setIsEmpty,                     "IsEmpty",                     Bool,          _,                      0) \
     X(override,                    setOverride,                    "Override",                    Record,        BaseConnectionOverride, Resolve) \
     X(forbiddenPasswordSection,    setForbiddenPasswordSection,    "ForbiddenPasswordSection",    Record,        ForbiddenPassword,      Resolve) \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/BaseConnection.h"
+#include "models/connection/MandatoryPropertyEntity.h"
 #include "models/enums/TemplateExpirationMode.h"
 #include "models/enums/TemplatePortSource.h"
 #include "models/connection/ConnectionPermission.h"
@@ -18,7 +19,7 @@ namespace models {
     X(isEmpty,                        setIsEmpty,                        "IsEmpty",                        Bool,          _,                      0) \
     X(keepTemplateHostOnQuickConnect, setKeepTemplateHostOnQuickConnect, "KeepTemplateHostOnQuickConnect", Bool,          _,                      0) \
     X(keepTemplateNameOnUse,          setKeepTemplateNameOnUse,          "KeepTemplateNameOnUse",          Bool,          _,                      0) \
-    X(mandatoryProperties,            setMandatoryProperties,            "MandatoryProperties",            RawRecordList, _,                      Resolve) \
+    X(mandatoryProperties,            setMandatoryProperties,            "MandatoryProperties",            RecordList,    MandatoryPropertyEntity, Resolve) \
     X(permissions,                    setPermissions,                    "Permissions",                    RecordList,    ConnectionPermission,   Resolve) \
     X(portSource,                     setPortSource,                     "PortSource",                     Enum,          TemplatePortSource,     0) \
     X(useCredentialsFromTemplate,     setUseCredentialsFromTemplate,     "UseCredentialsFromTemplate",     Bool,          _,                      0) \

@@ -1,0 +1,7 @@
+#include "models/connection/DataEntryDoorCodeValue.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(DataEntryDoorCodeValue, QV_FIELDS_DataEntryDoorCodeValue)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/EquivalentUrlItem.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(EquivalentUrlItem, QV_FIELDS_EquivalentUrlItem)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/MandatoryPropertyEntity.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(MandatoryPropertyEntity, QV_FIELDS_MandatoryPropertyEntity)
+
+} // namespace models
