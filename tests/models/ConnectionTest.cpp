@@ -196,7 +196,8 @@ TEST(Connection, SlotsFlagsListsAndExtraProperties)
     EXPECT_EQ(c.hasRDP(), true);
     EXPECT_TRUE(c.rdp().is_null());
     EXPECT_EQ(c.hasCredentials(), std::nullopt);
-    EXPECT_EQ(c.credentials(), Json::parse(R"({"UserName": "u"})"));
+    ASSERT_NE(c.credentials(), nullptr);
+    EXPECT_EQ(c.credentials()->userName(), QStringLiteral("u"));
     EXPECT_NE(readError(R"({"RDP": []})"), "(no error)");
     EXPECT_NE(readError(R"({"HostOTP": "x"})"), "(no error)");
 

@@ -30,18 +30,6 @@ ResolveContext withEntry(bool allowPasswordVariable = false)
     return ResolveContext{&web(), allowPasswordVariable, 0};
 }
 
-// The twin's JSON without its nulls (keys in write order); null when there is no twin.
-Json twinOf(const RecordType& type, const char* json, const ResolveContext& context)
-{
-    const auto record = Record::readNew(type, Json::parse(json));
-    const RecordBox twin = RecordResolver::resolveRecord(record.get(), context);
-    if (!twin)
-        return Json();
-    EXPECT_TRUE(twin->isResolvedTwin());
-    EXPECT_EQ(&twin->recordType(), &type);
-    return withoutNulls(twin->toJson());
-}
-
 } // namespace
 
 // The generic step over the landed records: what a twin carries, what it leaves out,
@@ -103,7 +91,7 @@ TEST(RecordResolver, SchemeOverLandedRecords)
          "null"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(twinOf(c.type, c.json, c.context), Json::parse(c.twin)) << c.what;
+        EXPECT_EQ(twinJsonOf(c.type, c.json, c.context), Json::parse(c.twin)) << c.what;
 }
 
 // A list item twin is a twin of the item's type; an item's source stays as it was.
@@ -132,9 +120,9 @@ TEST(RecordResolver, ListTwinsAreOwnedAndTheSourceStaysAsItWas)
 TEST(RecordResolver, SecretsKeepTheirTextUnlessTheEntryAllowsVariables)
 {
     const char* json = R"({"Password": "pa$NAME$", "SafePassword": "", "UserName": "u-$NAME$"})";
-    EXPECT_EQ(twinOf(HostConnection::staticType(), json, withEntry(false)),
+    EXPECT_EQ(twinJsonOf(HostConnection::staticType(), json, withEntry(false)),
               Json::parse(R"({"Password": "pa$NAME$", "UserName": "u-web"})"));
-    EXPECT_EQ(twinOf(HostConnection::staticType(), json, withEntry(true)),
+    EXPECT_EQ(twinJsonOf(HostConnection::staticType(), json, withEntry(true)),
               Json::parse(R"({"Password": "paweb", "UserName": "u-web"})"));
 }
 

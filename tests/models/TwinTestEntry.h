@@ -1,7 +1,10 @@
 #pragma once
 
 #include "models/Connection.h"
+#include "models/RecordResolver.h"
 #include "models/ResolvingEntry.h"
+
+#include <gtest/gtest.h>
 
 #include <memory>
 
@@ -55,4 +58,19 @@ inline Json withoutNulls(const Json& json)
         return out;
     }
     return json;
+}
+
+// The twin of the record that `json` reads into, as JSON without its nulls; null when
+// there is no twin. Building it leaves the record as it was.
+inline Json twinJsonOf(const models::RecordType& type, const char* json, const models::ResolveContext& context)
+{
+    const auto record = models::Record::readNew(type, Json::parse(json));
+    const Json before = record->toJson();
+    const models::RecordBox twin = models::RecordResolver::resolveRecord(record.get(), context);
+    EXPECT_EQ(record->toJson(), before) << "the source stays as it was";
+    if (!twin)
+        return Json();
+    EXPECT_TRUE(twin->isResolvedTwin());
+    EXPECT_EQ(&twin->recordType(), &type);
+    return withoutNulls(twin->toJson());
 }

@@ -66,6 +66,7 @@
 #include "models/connection/WindowsAdminCenterConnection.h"
 #include "models/connection/WindowsTerminalConnection.h"
 #include "models/connection/XWindowConnection.h"
+#include "models/credentials/CredentialsConnection.h"
 #include "models/enums/AlternateHostMode.h"
 #include "models/enums/ApplicationIntegrationMode.h"
 #include "models/enums/AuthentificationLevel.h"
@@ -560,7 +561,7 @@ namespace models {
     X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       RawRecord,  _,                             Resolve) \
     X(cmd,                                             setCmd,                                             "Cmd",                                             Record,     CmdConnection,                 Resolve) \
     X(controlR,                                        setControlR,                                        "ControlR",                                        Record,     ControlRConnection,            Resolve) \
-    X(credentials,                                     setCredentials,                                     "Credentials",                                     RawRecord,  _,                             Resolve) \
+    X(credentials,                                     setCredentials,                                     "Credentials",                                     Record,     CredentialsConnection,         Resolve) \
     X(customer,                                        setCustomer,                                        "Customer",                                        Record,     CustomerConnection,            Resolve) \
     X(customImage,                                     setCustomImage,                                     "CustomImage",                                     Record,     CustomImageConnection,         Resolve) \
     X(cyberArkAccount,                                 setCyberArkAccount,                                 "CyberArkAccount",                                 RawRecord,  _,                             Resolve) \

@@ -70,6 +70,8 @@ Table attributes (RecordOptions, the optional tail of QV_DEFINE_RECORD):
   .searchOwnRowsOnly = true                      a derived record searches its own rows
                                                  only, not the Search rows of its base
   .twinOwnRowsOnly = true                        its twin carries its own Resolve rows only
+  .fieldNameVariant = true                       a key is also found under its field name
+                                                 ("otpKey" for "OTPKey")
 
 Resolved twins: the Resolve flag marks what the twin carries: a Text row is a text
 whose variables are substituted, a Record row a nested record replaced by its twin,

@@ -93,7 +93,7 @@ RecordType::RecordType(const char* name, const RecordType* base, std::span<const
 
     // Hashed lookups. Views point into fields' static strings or into variants_,
     // which is sized once so that its strings never move.
-    variants_.reserve(fields_.size() * 2);
+    variants_.reserve(fields_.size() * 3);
     size_t buckets = 16;
     while (buckets < fields_.size() * 4)
         buckets *= 2;
@@ -117,6 +117,11 @@ RecordType::RecordType(const char* name, const RecordType* base, std::span<const
         addKey(upper, KeySlot{quint16(i), true});
         if (lower != upper)
             addKey(lower, KeySlot{quint16(i), false});
+        if (options_.fieldNameVariant) {
+            const std::string_view name = f.name;
+            if (name != upper && name != lower)
+                addKey(name, KeySlot{quint16(i), false});
+        }
     }
 }
 

@@ -85,6 +85,10 @@ struct RecordOptions {
     // and resolves its own block, never the web keys it inherits).
     bool searchOwnRowsOnly = false;
     bool twinOwnRowsOnly = false;
+    // With the first-letter lookup: a key is also found, as a secondary spelling, under
+    // its field name (the accessor's spelling, "otpKey" for "OTPKey"), which is how the
+    // server's camelCase JSON spells keys that start with an abbreviation.
+    bool fieldNameVariant = false;
 };
 
 // A record's table as the engine uses it: the fields of the record and of its base

@@ -65,7 +65,7 @@ TEST(ConnectionSubRecords, FullFixtureRoundTripsByteForByte)
     ASSERT_NE(c.internal()->override(), nullptr);
     EXPECT_TRUE(c.internal()->override()->audioQualityMode().has_value());
     ASSERT_NE(c.hostOTP(), nullptr);
-    EXPECT_TRUE(c.hostOTP()->recoveryCodes().is_array());
+    EXPECT_NE(c.hostOTP()->recoveryCodes(), nullptr);
     for (const char* key : {"Internal", "AddOn", "Agent", "Alternate", "Customer", "CustomImage", "Events",
                             "GroupDetails", "HostDetails", "HostListDetails", "Varnex", "MetaInformation", "OTP",
                             "PlayList", "Recording", "Root", "RunAsConnection", "Security", "Shortcut",

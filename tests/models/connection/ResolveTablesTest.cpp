@@ -35,16 +35,6 @@ bool isStep(FieldKind kind)
 TEST(ResolveTables, PendingStepsAreTheRawRowsFlaggedResolve)
 {
     const std::map<std::string, KeySet> pending = {
-        {"BaseConnectionOverride",
-         {"Credentials"}},
-        {"ConnectionMetaInformation",
-         {"OTPRecoveryCodes", "PasswordHistory"}},
-        {"HostListConnection",
-         {"HostList"}},
-        {"InternalConnection",
-         {"ForbiddenPasswordSection"}},
-        {"OTPInfo",
-         {"RecoveryCodes"}},
         {"RootConnection",
          {"Permissions", "Variables"}},
         {"VPNConnection",
@@ -55,14 +45,13 @@ TEST(ResolveTables, PendingStepsAreTheRawRowsFlaggedResolve)
          {"CustomAutoFillHtmlItems", "CustomAutoFillHtmlItemsList", "EquivalentUrlItems", "EquivalentUrlItemsList"}},
         {"Connection",
          {"ActiveDirectoryConsole", "AI", "AppleRemoteManagement", "Aws", "AwsIam", "AzurePIM", "AzureStorage",
-          "CloudBerryRemoteAssistant", "Credentials", "CyberArkAccount", "CyberArkDashboard",
-          "CyberArkPrivilegeCloud", "CyberArkPSM", "Dameware", "DataReport", "DCV", "DelineaSecretServerProxy",
-          "DellRemoteAccessController", "DnsDashboard", "DockerManagement", "DropBox", "EntraIDConsole",
-          "GoogleWorkspace", "HPIntegratedLightsOut", "HyperV", "Intel", "InventoryReport", "JumpDesktop",
-          "MsSQLServerConsole", "OstrelPamDashboard", "PAM", "PAMProvider", "PAMScriptConfiguration", "Proxmox",
-          "Radmin", "RDP", "ReportTool", "S3", "SalesforcesCloud", "ScriptDashboard", "SkyDrive", "SNMPReport",
-          "Spice", "SplashtopDashboard", "Stats", "Sync", "TeamViewer", "TicketingHaloPSA", "TicketingJira",
-          "TicketingServiceNow", "Tools", "VirtualBox", "VMRC", "VMWare", "VNC"}},
+          "CloudBerryRemoteAssistant", "CyberArkAccount", "CyberArkDashboard", "CyberArkPrivilegeCloud",
+          "CyberArkPSM", "Dameware", "DataReport", "DCV", "DelineaSecretServerProxy", "DellRemoteAccessController",
+          "DnsDashboard", "DockerManagement", "DropBox", "EntraIDConsole", "GoogleWorkspace", "HPIntegratedLightsOut",
+          "HyperV", "Intel", "InventoryReport", "JumpDesktop", "MsSQLServerConsole", "OstrelPamDashboard", "PAM",
+          "PAMProvider", "PAMScriptConfiguration", "Proxmox", "Radmin", "RDP", "ReportTool", "S3", "SalesforcesCloud",
+          "ScriptDashboard", "SkyDrive", "SNMPReport", "Spice", "SplashtopDashboard", "Stats", "Sync", "TeamViewer",
+          "TicketingHaloPSA", "TicketingJira", "TicketingServiceNow", "Tools", "VirtualBox", "VMRC", "VMWare", "VNC"}},
     };
     std::map<std::string, KeySet> found;
     for (const RecordType* type : RecordType::registered())

@@ -3,6 +3,7 @@
 #include "models/RecordMacros.h"
 #include "models/connection/CustomFieldEntity.h"
 #include "models/connection/JumpConnection.h"
+#include "models/credentials/CredentialsConnection.h"
 #include "models/enums/ColorMode.h"
 #include "models/enums/ConnectionDisplayMode.h"
 #include "models/enums/DefaultBoolean.h"
@@ -39,7 +40,7 @@ namespace models {
     X(credentialDynamicDescription,        setCredentialDynamicDescription,        "CredentialDynamicDescription",        Text,          _,                     Resolve) \
     X(credentialDynamicValue,              setCredentialDynamicValue,              "CredentialDynamicValue",              Text,          _,                     Resolve) \
     X(credentialRepositoryID,              setCredentialRepositoryID,              "CredentialRepositoryID",              Text,          _,                     Resolve) \
-    X(credentials,                         setCredentials,                         "Credentials",                         RawRecord,     _,                     Resolve) \
+    X(credentials,                         setCredentials,                         "Credentials",                         Record,        CredentialsConnection, Resolve) \
     X(customField1Hidden,                  setCustomField1Hidden,                  "CustomField1Hidden",                  Bool,          _,                     0) \
     X(customField1Title,                   setCustomField1Title,                   "CustomField1Title",                   Text,          _,                     Resolve) \
     X(customField1Value,                   setCustomField1Value,                   "CustomField1Value",                   Text,          _,                     Resolve) \

@@ -4,6 +4,8 @@
 #include "models/connection/ContactLinkHistory.h"
 #include "models/connection/ContactLinkItem.h"
 #include "models/connection/CustomFieldEntity.h"
+#include "models/credentials/PasswordHistory.h"
+#include "models/credentials/RecoveryCodeItem.h"
 #include "models/enums/AssetSubType.h"
 #include "models/enums/ConnectionInheritanceSource.h"
 #include "models/enums/ContactConnectionType.h"
@@ -139,9 +141,9 @@ namespace models {
     X(openInBackground,                       setOpenInBackground,                       "OpenInBackground",                       Enum,          OpenInBackgroundMode,        0) \
     X(os,                                     setOs,                                     "OS",                                     Text,          _,                           Resolve) \
     X(otherContactLinkList,                   setOtherContactLinkList,                   "OtherContactLinkList",                   RecordList,    ContactLinkItem,             Resolve) \
-    X(otpRecoveryCodes,                       setOtpRecoveryCodes,                       "OTPRecoveryCodes",                       RawRecordList, _,                           Resolve) \
+    X(otpRecoveryCodes,                       setOtpRecoveryCodes,                       "OTPRecoveryCodes",                       RecordList,    RecoveryCodeItem,            Resolve) \
     X(ownerText,                              setOwnerText,                              "OwnerText",                              Text,          _,                           Resolve) \
-    X(passwordHistory,                        setPasswordHistory,                        "PasswordHistory",                        RawRecordList, _,                           Resolve) \
+    X(passwordHistory,                        setPasswordHistory,                        "PasswordHistory",                        RecordList,    PasswordHistory,             Resolve) \
     X(phone,                                  setPhone,                                  "Phone",                                  Text,          _,                           Resolve) \
     X(poNumber,                               setPoNumber,                               "PONumber",                               Text,          _,                           Resolve) \
     X(prefix,                                 setPrefix,                                 "Prefix",                                 Text,          _,                           Resolve) \

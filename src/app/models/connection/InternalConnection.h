@@ -3,6 +3,7 @@
 #include "models/BaseConnection.h"
 #include "models/connection/BaseConnectionOverride.h"
 #include "models/connection/MRUConnection.h"
+#include "models/credentials/ForbiddenPassword.h"
 
 namespace models {
 
@@ -13,7 +14,7 @@ namespace models {
     X(mruConnections,              setMruConnections,              "MRUConnections",              RecordList,    MRUConnection,          Resolve) \
     X(isEmpty,                     setIsEmpty,                     "IsEmpty",                     Bool,          _,                      0) \
     X(override,                    setOverride,                    "Override",                    Record,        BaseConnectionOverride, Resolve) \
-    X(forbiddenPasswordSection,    setForbiddenPasswordSection,    "ForbiddenPasswordSection",    RawRecord,     _,                      Resolve) \
+    X(forbiddenPasswordSection,    setForbiddenPasswordSection,    "ForbiddenPasswordSection",    Record,        ForbiddenPassword,      Resolve) \
     X(hasOverride,                 setHasOverride,                 "HasOverride",                 Bool,          _,                      0) \
     X(hasForbiddenPasswordSection, setHasForbiddenPasswordSection, "HasForbiddenPasswordSection", Bool,          _,                      0)
 

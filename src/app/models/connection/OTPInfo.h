@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/RecordMacros.h"
+#include "models/credentials/RecoveryCodeItem.h"
 #include "models/enums/OTPCodeSize.h"
 #include "models/enums/OTPHashAlgorithm.h"
 
@@ -17,7 +18,7 @@ namespace models {
     X(needsPrompt,           setNeedsPrompt,           "NeedsPrompt",           Bool,          _,                0) \
     X(qrCodeAccountName,     setQrCodeAccountName,     "QRCodeAccountName",     Text,          _,                Resolve) \
     X(qrCodeApplicationName, setQrCodeApplicationName, "QRCodeApplicationName", Text,          _,                Resolve) \
-    X(recoveryCodes,         setRecoveryCodes,         "RecoveryCodes",         RawRecordList, _,                Resolve) \
+    X(recoveryCodes,         setRecoveryCodes,         "RecoveryCodes",         RecordList,    RecoveryCodeItem, Resolve) \
     X(timeStep,              setTimeStep,              "TimeStep",              Int,           _,                0)
 
 class OTPInfo : public Record {
