@@ -11,12 +11,25 @@
 
 #include "services/linux/ArgumentHandOver.h"
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
 Program::Program(QStringList arguments) : m_arguments(std::move(arguments)) {}
 
 Program::~Program()
 {
     if (m_clipboard) {
         m_clipboard->dropIfOwned();
+    }
+    // A quit during the splash's fade-out would leave the dismissal (and the module's
+    // call waiting for its reply) suspended for good: let the fade end first. It takes
+    // a fraction of a second; the deadline only guards against a stuck event loop.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_splash && m_splash->isDismissed() && waited.elapsed() < 2000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }
 

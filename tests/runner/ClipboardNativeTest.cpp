@@ -203,7 +203,7 @@ TEST(ProtectedClipboardNative, NoClipboardManagerGetsProtectedTextAtExit)
         }
         ASSERT_TRUE(d.program->process().waitForFinished(10000));
         EXPECT_EQ(d.program->process().exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(d.program->process().exitCode(), 0);
+        EXPECT_EQ(d.program->process().exitCode(), 0) << d.program->errors().toStdString();
         const std::optional<Json> saved = manager.next("saved", 1500);
         if (saved) {
             EXPECT_NE(saved->value("text", Json()), "secret-pw");

@@ -238,6 +238,12 @@ TEST_F(LoadOrchestration, StartPageChoices)
         EXPECT_EQ(runTask(notifier.build()), c.expectedBuild);
     }
     EXPECT_EQ(menu.type, ApplicationType::Cloud);
+    // The data source's load runs in the window's view: let it finish (it waits its
+    // minimum loading time), so that no load is left suspended when the test ends.
+    EXPECT_TRUE(waitUntil([&] {
+        timers.advanceMs(kMinimumLoadingMs);
+        return view().state().kind != BaseViewState::Kind::Loading && timers.pendingCount() == 0;
+    }));
     ASSERT_TRUE(catalog.context.has_value());
     EXPECT_EQ(catalog.context->type, 2);
 

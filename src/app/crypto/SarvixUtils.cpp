@@ -14,12 +14,22 @@
 #include <QLibrary>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
+#include <vector>
 
 namespace {
 
 std::mutex s_libraryMutex;
 std::atomic<const SarvixLibrary*> s_library {nullptr}; // never closed
+// Every library opened and its export table, owned until the process ends: a worker
+// may still call through a table after a test switched libraries, and a QLibrary left
+// loaded is not unloaded by its destruction.
+struct OpenedLibrary {
+    std::unique_ptr<QLibrary> library;
+    std::unique_ptr<SarvixLibrary> exports;
+};
+std::vector<OpenedLibrary> s_opened; // guarded by s_libraryMutex
 QString s_testPath;
 
 QStringList libraryCandidates()
@@ -135,16 +145,16 @@ const SarvixLibrary& SarvixUtils::library()
     }
     QString error;
     for (const QString& candidate : libraryCandidates()) {
-        auto* library = new QLibrary(candidate);
-        auto* resolved = new SarvixLibrary;
+        auto library = std::make_unique<QLibrary>(candidate);
+        auto resolved = std::make_unique<SarvixLibrary>();
         QString resolveError;
         if (library->load() && resolved->resolve(*library, resolveError)) {
-            s_library.store(resolved, std::memory_order_release); // stays loaded for the process
-            return *resolved;
+            const SarvixLibrary* table = resolved.get();
+            s_opened.push_back({std::move(library), std::move(resolved)}); // stays loaded for the process
+            s_library.store(table, std::memory_order_release);
+            return *table;
         }
         error = resolveError.isEmpty() ? library->errorString() : resolveError; // the loader's own words
-        delete resolved;
-        delete library; // does not unload a library that was loaded
     }
     throw SarvixException(error);
 }
