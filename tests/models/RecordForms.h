@@ -1,6 +1,7 @@
 #pragma once
 
 #include "JsonKeys.h"
+#include "RecordTestSupport.h"
 #include "models/Record.h"
 #include "models/RecordReadError.h"
 
@@ -11,15 +12,4 @@
 inline std::vector<std::string> emptyForm(const models::RecordType& type)
 {
     return keysOf(models::Record::readNew(type, Json::object())->toJson());
-}
-
-// "key: message" of the error that reading `json` as `type` fails with, or "no error".
-inline std::string readError(const models::RecordType& type, const std::string& json)
-{
-    try {
-        models::Record::readNew(type, Json::parse(json));
-    } catch (const models::RecordReadError& e) {
-        return e.key() + ": " + e.what();
-    }
-    return "no error";
 }

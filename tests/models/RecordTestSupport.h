@@ -19,7 +19,7 @@ inline std::string fixtureText(const char* name)
 }
 
 // "key: message" of a failed read of `json` as `type`, or "no error".
-inline std::string readError(const models::RecordType& type, const char* json)
+inline std::string readError(const models::RecordType& type, const std::string& json)
 {
     try {
         models::Record::readNew(type, Json::parse(json));
