@@ -5,6 +5,7 @@
 #include "core/StringHelper.h"
 #include "crypto/CryptoLibrary.h"
 #include "crypto/JsonAccess.h"
+#include "crypto/KeptLibraries.h"
 #include "core/Json.h"
 
 #include <QCoroFuture>
@@ -28,14 +29,7 @@ namespace {
 
 std::mutex s_libraryMutex;
 std::atomic<const CryptoLibrary*> s_library {nullptr}; // never closed
-// Every library opened and its function table, owned until the process ends: a
-// worker may still call through a table after a test switched libraries, and a
-// QLibrary left loaded is not unloaded by its destruction.
-struct OpenedLibrary {
-    std::unique_ptr<QLibrary> library;
-    std::unique_ptr<CryptoLibrary> functions;
-};
-std::vector<OpenedLibrary> s_opened; // guarded by s_libraryMutex
+KeptLibraries<CryptoLibrary> s_opened; // guarded by s_libraryMutex
 QString s_testPath;
 
 const CryptoLibrary& requireLibrary()
@@ -156,8 +150,7 @@ const CryptoLibrary* CryptoUtils::getDynamicLibrary()
         auto library = std::make_unique<QLibrary>(candidate);
         auto resolved = std::make_unique<CryptoLibrary>();
         if (library->load() && resolved->resolve(*library)) {
-            const CryptoLibrary* table = resolved.get();
-            s_opened.push_back({std::move(library), std::move(resolved)}); // stays loaded for the process
+            const CryptoLibrary* table = s_opened.keep(std::move(library), std::move(resolved));
             s_library.store(table, std::memory_order_release);
             return table;
         }

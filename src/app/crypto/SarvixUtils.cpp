@@ -1,6 +1,7 @@
 #include "crypto/SarvixUtils.h"
 
 #include "core/AppPaths.h"
+#include "crypto/KeptLibraries.h"
 #include "crypto/PemHandle.h"
 #include "crypto/PrivateKeyHandle.h"
 #include "crypto/PuttyPpkHandle.h"
@@ -22,14 +23,7 @@ namespace {
 
 std::mutex s_libraryMutex;
 std::atomic<const SarvixLibrary*> s_library {nullptr}; // never closed
-// Every library opened and its export table, owned until the process ends: a worker
-// may still call through a table after a test switched libraries, and a QLibrary left
-// loaded is not unloaded by its destruction.
-struct OpenedLibrary {
-    std::unique_ptr<QLibrary> library;
-    std::unique_ptr<SarvixLibrary> exports;
-};
-std::vector<OpenedLibrary> s_opened; // guarded by s_libraryMutex
+KeptLibraries<SarvixLibrary> s_opened; // guarded by s_libraryMutex
 QString s_testPath;
 
 QStringList libraryCandidates()
@@ -149,8 +143,7 @@ const SarvixLibrary& SarvixUtils::library()
         auto resolved = std::make_unique<SarvixLibrary>();
         QString resolveError;
         if (library->load() && resolved->resolve(*library, resolveError)) {
-            const SarvixLibrary* table = resolved.get();
-            s_opened.push_back({std::move(library), std::move(resolved)}); // stays loaded for the process
+            const SarvixLibrary* table = s_opened.keep(std::move(library), std::move(resolved));
             s_library.store(table, std::memory_order_release);
             return *table;
         }
