@@ -22,16 +22,24 @@ set(QUENDUVAR_FUZZ_EXTRA_SOURCES
   ${_app}/http/DpapiJsonFileMapStorage.cpp
   CACHE STRING "Sources above the models layer that the fuzz targets parse with")
 
+# The key library's parsers of key files. The library is loaded at run time, never
+# linked, and its parsers are not exported, so they are compiled in here.
+set(_keylib ${CMAKE_SOURCE_DIR}/src/platform/keylib)
+set(_keylib_sources ${_keylib}/BcryptPbkdf.cpp ${_keylib}/PemBlock.cpp ${_keylib}/PuttyKeyFile.cpp
+  ${_keylib}/SshKeyCodec.cpp ${_keylib}/SshWire.cpp)
+set_source_files_properties(${_keylib_sources} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+
 # Shared, so that every record type registers itself (from a static archive only the
 # objects something refers to would be linked, and most record types register only
 # through their static initialisers).
-add_library(fuzzparsers SHARED ${_core} ${_models} ${QUENDUVAR_FUZZ_EXTRA_SOURCES})
-target_include_directories(fuzzparsers PUBLIC ${_app} ${CMAKE_SOURCE_DIR}/src/platform)
+add_library(fuzzparsers SHARED ${_core} ${_models} ${QUENDUVAR_FUZZ_EXTRA_SOURCES} ${_keylib_sources})
+target_include_directories(fuzzparsers PUBLIC ${_app} ${CMAKE_SOURCE_DIR}/src/platform ${_keylib})
 # Public, so that the fuzzers compile with the same macros as the precompiled headers.
 target_compile_definitions(fuzzparsers PUBLIC QUENDUVAR_VERSION="${PROJECT_VERSION}")
 target_link_libraries(fuzzparsers PUBLIC
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Concurrent Qt6::DBus Qt6::Svg
-  QCoro6::Core QCoro6::Network nlohmann_json::nlohmann_json PkgConfig::ICU securestore)
+  QCoro6::Core QCoro6::Network nlohmann_json::nlohmann_json PkgConfig::ICU securestore
+  PkgConfig::ARGON2 OpenSSL::Crypto)
 quenduvar_precompile(fuzzparsers)
 
 set(_fuzz_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
