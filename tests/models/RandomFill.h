@@ -1,6 +1,7 @@
 #pragma once
 
 #include "models/Record.h"
+#include "models/RecordDefaults.h"
 
 #include <random>
 
@@ -75,6 +76,16 @@ inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& r
     }
     case FieldKind::RecordList: {
         models::RecordList list;
+        if (f.has(models::FieldFlag::KeyedObject)) {
+            // A map: every member has a key; the value may be missing.
+            auto member = f.recordType().create();
+            member->setFieldValueAt(0, QStringLiteral("id-") + randomText(rng));
+            const auto& valueRow = member->recordType().field(1);
+            if (rng() % 3 != 0 && (valueRow.kind != FieldKind::Record || depth > 0))
+                member->setFieldValueAt(1, randomValue(valueRow, rng, depth - 1));
+            list.append(models::RecordBox(std::move(member)));
+            return list;
+        }
         list.append(models::RecordBox());
         auto r = f.recordType().create();
         randomFill(*r, rng, depth - 1);

@@ -1,3 +1,4 @@
+#include "CachedEntry.h"
 #include "core/Clock.h"
 #include "shell/Container.h"
 #include "shell/EntryCacheNotifier.h"
@@ -213,10 +214,10 @@ TEST(Container, AsyncValuesKeepThePreviousValueWhileReloading)
 TEST(EntryCache, ReplaceAllKeepsFirstPositionsAndSkipsEntriesWithoutId)
 {
     EntryCacheNotifier cache;
-    auto a = std::make_shared<DecryptedEntry>(DecryptedEntry{QStringLiteral("1"), QStringLiteral("A"), false});
-    auto b = std::make_shared<DecryptedEntry>(DecryptedEntry{std::nullopt, QStringLiteral("B"), false});
-    auto c = std::make_shared<DecryptedEntry>(DecryptedEntry{QStringLiteral("2"), QStringLiteral("C"), true});
-    auto a2 = std::make_shared<DecryptedEntry>(DecryptedEntry{QStringLiteral("1"), QStringLiteral("A'"), false});
+    auto a = cachedEntry(QStringLiteral("1"), QStringLiteral("A"), false);
+    auto b = cachedEntry(std::nullopt, QStringLiteral("B"), false);
+    auto c = cachedEntry(QStringLiteral("2"), QStringLiteral("C"), true);
+    auto a2 = cachedEntry(QStringLiteral("1"), QStringLiteral("A'"), false);
     int told = 0;
     QObject::connect(&cache, &NotifierBase::changed, [&] { ++told; });
     cache.replaceAll({a, b, c, a2, nullptr});
@@ -248,7 +249,7 @@ TEST(EntryCache, CachedEntryTellsItsWatcherOnlyWhenTheEntryChanges)
         member, [&](ComputedValue<DecryptedEntryPtr>& v) { seen << v.state(); });
     EXPECT_EQ(container.read(member).state(), nullptr);
     auto& cache = container.read(entryCacheNotifierProvider);
-    auto e = std::make_shared<DecryptedEntry>(DecryptedEntry{QStringLiteral("7"), QStringLiteral("E"), false});
+    auto e = cachedEntry(QStringLiteral("7"), QStringLiteral("E"), false);
     cache.setEntry(QStringLiteral("7"), e);
     cache.setEntry(QStringLiteral("8"), e); // another id: the member's entry stays the same object
     ASSERT_EQ(seen.size(), 1);

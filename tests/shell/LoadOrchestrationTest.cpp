@@ -1,3 +1,4 @@
+#include "CachedEntry.h"
 #include "core/AppExceptions.h"
 #include "core/Clock.h"
 #include "shell/ApplicationNotifier.h"
@@ -456,7 +457,7 @@ TEST_F(LoadOrchestration, DecryptedEntriesAreReleasedWithTheirDataSourceAndOnLoc
     catalog.ostrel = {kServer};
     catalog.business = {kCloud};
     auto& cache = container.read(entryCacheNotifierProvider);
-    auto entry = std::make_shared<DecryptedEntry>(DecryptedEntry{QStringLiteral("e1"), QStringLiteral("E"), false});
+    auto entry = cachedEntry(QStringLiteral("e1"), QStringLiteral("E"), false);
     auto fill = [&] { cache.replaceAll({entry}); };
 
     catalog.context = SelectedApplicationContext{kServer.id, kServer.address, kServer.userId, 3};

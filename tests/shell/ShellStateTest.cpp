@@ -1,3 +1,4 @@
+#include "CachedEntry.h"
 #include "core/Clock.h"
 #include "shell/ApplicationNotifier.h"
 #include "shell/DataSourceMenu.h"
@@ -84,7 +85,7 @@ TEST(ApplicationNotifier, RemembersThePlaceOfTheCurrentDataSource)
     EXPECT_EQ(told, 1);
 
     // No current data source: nothing changes, listeners still hear it.
-    auto entry = std::make_shared<DecryptedEntry>(DecryptedEntry{QStringLiteral("e"), {}, false});
+    auto entry = cachedEntry(QStringLiteral("e"), {}, false);
     notifier.setCurrentAppStateEntry(entry);
     EXPECT_EQ(told, 2);
     EXPECT_EQ(notifier.getAppStateBySpaceId(QStringLiteral("a"))->entry, nullptr);

@@ -10,7 +10,8 @@
 class MissingBusinessContextException : public std::runtime_error {
 public:
     explicit MissingBusinessContextException(std::optional<QString> applicationId)
-        : std::runtime_error("MissingBusinessContextException: " + applicationId.value_or(QString()).toStdString()),
+        : std::runtime_error("MissingBusinessContextException(applicationId: "
+                             + applicationId.value_or(QStringLiteral("null")).toStdString() + ")"),
           m_applicationId(std::move(applicationId))
     {
     }

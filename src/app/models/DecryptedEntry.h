@@ -1,18 +1,97 @@
 #pragma once
 
-#include <QString>
+#include "models/Connection.h"
+#include "models/Entry.h"
+#include "models/EntryState.h"
+#include "models/RecordDefaults.h"
+#include "models/RecordMacros.h"
+#include "models/enums/UnhealthyFlags.h"
 
+#include <functional>
 #include <memory>
-#include <optional>
 
-// A decrypted entry as the shell's caches hold it. Entries are shared and compared
-// by identity (the same object), never by value. The entry records fill in the
-// rest of the entry; the caches need only its id and whether it is a vault root.
-struct DecryptedEntry {
-    std::optional<QString> id;
-    QString name;
-    // True when the decrypted settings exist and their connection type is Root.
-    bool isRoot = false;
+namespace models {
+
+// An entry of a vault after its settings were decrypted: the cloud entry as stored
+// plus the decoded settings record and the client's own state. Written as JSON it is
+// the cloud entry: none of its own rows travel ("version" is the entry's one, which the
+// decrypting builders leave out of the copy they make). The raw "data" is kept, so an
+// entry whose settings cannot be read is never saved over its stored form.
+#define QV_FIELDS_DecryptedEntry(X)                                                                                \
+    X(connection, setConnection, "connection", Record, Connection, NoRead | NoWrite)                               \
+    X(connectionTypeLabelKey, setConnectionTypeLabelKey, "connectionTypeLabelKey", Text, _, NoRead | NoWrite)      \
+    X(parentVaultId, setParentVaultId, "parentVaultId", Text, _, NoRead | NoWrite)                                 \
+    X(parentVaultName, setParentVaultName, "parentVaultName", Text, _, NoRead | NoWrite)                           \
+    X(isDeleted, setIsDeleted, "isDeleted", Bool, _, NoRead | NoWrite | Defaulted)                                 \
+    X(attachements, setAttachements, "attachements", TextList, _, NoRead | NoWrite)                                \
+    X(isVirtualFolder, setIsVirtualFolder, "isVirtualFolder", Bool, _, NoRead | NoWrite | Defaulted)               \
+    X(originalID, setOriginalID, "originalID", Text, _, NoRead | NoWrite)                                          \
+    X(unhealthyFlags, setUnhealthyFlags, "unhealthyFlags", Int, _, NoRead | NoWrite | Defaulted)                   \
+    X(resolvedState, setResolvedState, "resolvedState", Record, EntryState, NoRead | NoWrite)                      \
+    X(isFavoriteEntry, setIsFavoriteEntry, "isFavoriteEntry", Bool, _, NoRead | NoWrite | Defaulted)               \
+    X(isShortcutOstrel, setIsShortcutOstrel, "isShortcutOstrel", Bool, _, NoRead | NoWrite | Defaulted)            \
+    X(isSensitivePromptViewed, setIsSensitivePromptViewed, "isSensitivePromptViewed", Bool, _,                     \
+      NoRead | NoWrite | Defaulted)                                                                                \
+    X(isPasswordPromptViewed, setIsPasswordPromptViewed, "isPasswordPromptViewed", Bool, _,                        \
+      NoRead | NoWrite | Defaulted)                                                                                \
+    X(isFromTemplate, setIsFromTemplate, "isFromTemplate", Bool, _, NoRead | NoWrite | Defaulted)                  \
+    X(hasResolvablePassword, setHasResolvablePassword, "hasResolvablePassword", Bool, _,                           \
+      NoRead | NoWrite | Defaulted)                                                                                \
+    X(resolvedCanViewPassword, setResolvedCanViewPassword, "resolvedCanViewPassword", Bool, _, NoRead | NoWrite)   \
+    X(resolvedCanViewSensitive, setResolvedCanViewSensitive, "resolvedCanViewSensitive", Bool, _, NoRead | NoWrite)
+class DecryptedEntry : public Entry {
+    QV_RECORD(DecryptedEntry, Entry, QV_FIELDS_DecryptedEntry)
+
+    // A new entry, stamped with the current local time as its offline creation date.
+    static DecryptedEntry create();
+
+    // A copy to edit: settings, metadata and audit copied through their JSON form; the
+    // per-session marks (template, resolvable password, precomputed rights) and the
+    // entry keys and attachments of the stored form are not carried.
+    DecryptedEntry clone() const;
+
+    bool hasUnhealthyFlag(UnhealthyFlags flag) const { return (unhealthyFlags().value_or(0) & qint64(flag)) != 0; }
+    // Settings that could not be decrypted or decoded: never to be saved.
+    bool isCorrupt() const { return hasUnhealthyFlag(UnhealthyFlags::Corrupt); }
+
+    // Kind queries; none fails on missing parts.
+    bool isRoot() const;
+    bool isFolder() const;
+    bool isEntry() const { return !isFolder() && !isRoot(); }
+    bool isPamEntry() const;
+    bool isSession() const;
+    // Opened by the session tools rather than shown here: a session, or an entry the
+    // application cannot show itself (the check registered at start-up decides; without
+    // one, only sessions).
+    bool shouldOpenWithPelqOrTrevalk() const;
+    bool isUsernamePasswordOrPasswordList() const;
+    bool isWebLegacy() const;
+    bool isCustomOtherDataEntry() const;
+    bool isSecureNote() const;
+    bool isWIFI() const;
+    bool isDriverLicense() const;
+    bool isSocialSecurityNumber() const;
+    bool isPassport() const;
+    bool isCreditCard() const;
+    // The effective permission (with live temporary grants) denies viewing the entry.
+    bool isRestrictedEntry() const;
+
+    // The connection type of the settings, when they exist and carry one.
+    std::optional<ConnectionType> connectionKind() const;
+
+    using SupportCheck = std::function<bool(const DecryptedEntry&)>;
+    static void setEntrySupportedCheck(SupportCheck check);
 };
 
-using DecryptedEntryPtr = std::shared_ptr<const DecryptedEntry>;
+// The value of a flag by its position in the enumeration (positions past the last
+// give the last value).
+struct UnhealthyFlagsHelper {
+    static qint64 getIntByEnum(int position);
+    static qint64 getIntByEnum(UnhealthyFlags flag) { return qint64(flag); }
+};
+
+} // namespace models
+
+// The shell's caches share entries and compare them by identity.
+using DecryptedEntry = models::DecryptedEntry;
+using DecryptedEntryPtr = std::shared_ptr<const models::DecryptedEntry>;

@@ -127,6 +127,7 @@
 #include "models/enums/DataReportParamDataType.h"
 #include "models/enums/DataSourceConnectionSource.h"
 #include "models/enums/DatabaseQueryExpectedResultType.h"
+#include "models/enums/DateFilter.h"
 #include "models/enums/DayOfWeek.h"
 #include "models/enums/DefaultBoolean.h"
 #include "models/enums/DefaultEntryAction.h"
@@ -150,6 +151,7 @@
 #include "models/enums/ElevationMode.h"
 #include "models/enums/ElevationTool.h"
 #include "models/enums/EmailAuthenticationType.h"
+#include "models/enums/EntryPermissionType.h"
 #include "models/enums/EventMessagePromptMode.h"
 #include "models/enums/ExecuteMacroScriptMode.h"
 #include "models/enums/ExistingSessionSourceMode.h"
@@ -451,6 +453,7 @@
 #include "models/enums/TopicusCredentialMode.h"
 #include "models/enums/TriStateBoolean.h"
 #include "models/enums/UndockMode.h"
+#include "models/enums/UnhealthyFlags.h"
 #include "models/enums/UriHostNameType.h"
 #include "models/enums/VMWareApiMode.h"
 #include "models/enums/VMWareApplication.h"
@@ -631,6 +634,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<DataReportParamDataType>(),
         &enumTypeOf<DataSourceConnectionSource>(),
         &enumTypeOf<DatabaseQueryExpectedResultType>(),
+        &enumTypeOf<DateFilter>(),
         &enumTypeOf<DayOfWeek>(),
         &enumTypeOf<DefaultBoolean>(),
         &enumTypeOf<DefaultEntryAction>(),
@@ -654,6 +658,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<ElevationMode>(),
         &enumTypeOf<ElevationTool>(),
         &enumTypeOf<EmailAuthenticationType>(),
+        &enumTypeOf<EntryPermissionType>(),
         &enumTypeOf<EventMessagePromptMode>(),
         &enumTypeOf<ExecuteMacroScriptMode>(),
         &enumTypeOf<ExistingSessionSourceMode>(),
@@ -955,6 +960,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<TopicusCredentialMode>(),
         &enumTypeOf<TriStateBoolean>(),
         &enumTypeOf<UndockMode>(),
+        &enumTypeOf<UnhealthyFlags>(),
         &enumTypeOf<UriHostNameType>(),
         &enumTypeOf<VMWareApiMode>(),
         &enumTypeOf<VMWareApplication>(),

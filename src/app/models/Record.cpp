@@ -6,6 +6,7 @@
 #include "models/JsonTreeValue.h"
 #include "models/ModelHelper.h"
 #include "models/RecordNesting.h"
+#include "models/RecordDefaults.h"
 
 #include <algorithm>
 #include <cmath>
@@ -167,6 +168,38 @@ Json parseLimited(std::string_view text)
 
 } // namespace
 
+std::optional<FieldValue> defaultValueOf(const FieldDef& f)
+{
+    if (!f.has(FieldFlag::Defaulted))
+        return std::nullopt;
+    const auto code = qint64(f.flags >> FieldFlag::kDefaultShift);
+    switch (f.kind) {
+    case FieldKind::Bool:
+        return FieldValue(false);
+    case FieldKind::Int:
+    case FieldKind::Enum:
+        return FieldValue(code);
+    case FieldKind::Text:
+        return FieldValue(QString(QLatin1String("")));
+    case FieldKind::RecordList:
+        return FieldValue(RecordList());
+    default:
+        return std::nullopt;
+    }
+}
+
+namespace {
+// A value that a defaulted row keeps unset.
+bool isDefaultValue(const FieldDef& f, const FieldValue& value)
+{
+    if (!f.has(FieldFlag::Defaulted))
+        return false;
+    const auto fallback = defaultValueOf(f);
+    return fallback && *fallback == value;
+}
+
+} // namespace
+
 // Converts JSON values by the field kinds; shared by the record reader and by setFieldJson.
 // One piece of code reads both a Json tree and a JSON text: V is JsonTreeValue or
 // JsonTextValue, which answer the same questions about a value.
@@ -230,7 +263,7 @@ public:
                 continue;
             try {
                 FieldValue value = convertValue(type.field(index), v);
-                if (!isNoValue(value))
+                if (!isNoValue(value) && !isDefaultValue(type.field(index), value))
                     values.push_back(Record::Entry{index, std::move(value)});
             } catch (const RecordReadError& error) {
                 for (quint16 first : type.readOrder()) {
@@ -259,6 +292,32 @@ public:
 
 private:
     static std::string elementKey(size_t i) { return "[" + std::to_string(i) + "]"; }
+
+    // A JSON object whose members become (key, value) records, in member order: the
+    // element record's first row takes the member name, its second row the value.
+    template <class V>
+    static FieldValue readKeyed(const FieldDef& f, const V& v)
+    {
+        if (!v.is_object())
+            typeError({}, v, "an object or null");
+        const RecordType& type = f.recordType();
+        RecordList list;
+        v.forEachMember([&](std::string_view key, const V& value) {
+            auto record = type.create();
+            record->store(0, QString::fromUtf8(key.data(), qsizetype(key.size())));
+            if (!value.is_null()) {
+                try {
+                    FieldValue converted = convertValue(type.field(1), value);
+                    if (!isNoValue(converted))
+                        record->store(1, std::move(converted));
+                } catch (const RecordReadError& error) {
+                    throw error.nestedUnder(std::string(key));
+                }
+            }
+            list.append(RecordBox(std::move(record)));
+        });
+        return list;
+    }
 
     // Errors carry keys relative to the value.
     template <class V>
@@ -362,6 +421,8 @@ private:
             return RecordBox(std::move(record));
         }
         case FieldKind::RecordList: {
+            if (f.has(FieldFlag::KeyedObject))
+                return readKeyed(f, v);
             if (!v.is_array())
                 typeError({}, v, "an array or null");
             const RecordType& type = f.recordType();
@@ -431,6 +492,19 @@ Json writeValue(const FieldDef& f, const FieldValue& value)
     case FieldKind::Record:
         return std::get<RecordBox>(value)->toJson();
     case FieldKind::RecordList: {
+        if (f.has(FieldFlag::KeyedObject)) {
+            Json object = Json::object();
+            for (const auto& e : std::get<RecordList>(value)) {
+                if (!e)
+                    continue;
+                const FieldValue* key = e->fieldValueAt(0);
+                const FieldValue* item = e->fieldValueAt(1);
+                const std::string name =
+                    key && std::holds_alternative<QString>(*key) ? std::get<QString>(*key).toStdString() : std::string();
+                object[name] = item ? writeValue(e->recordType().field(1), *item) : Json();
+            }
+            return object;
+        }
         Json array = Json::array();
         for (const auto& e : std::get<RecordList>(value))
             array.push_back(e ? e->toJson() : Json());
@@ -503,6 +577,7 @@ bool isNullValue(const FieldValue& value)
 
 } // namespace
 
+
 // ---------------------------------------------------------------- Record
 
 Record::~Record() = default;
@@ -569,6 +644,12 @@ Json Record::toJson() const
         if (f.has(FieldFlag::NoWrite))
             continue;
         const FieldValue* v = find(index);
+        if (!v && f.has(FieldFlag::Defaulted)) {
+            if (const auto fallback = defaultValueOf(f)) {
+                members.Json::object_t::Container::emplace_back(f.key, writeValue(f, *fallback));
+                continue;
+            }
+        }
         if (!v) {
             if (writeNulls && !f.has(FieldFlag::OmitIfNull))
                 members.Json::object_t::Container::emplace_back(f.key, nullptr);
@@ -608,6 +689,10 @@ FieldValue* Record::findMutable(int index)
 
 void Record::store(int index, FieldValue value)
 {
+    if (isDefaultValue(type_->field(index), value)) {
+        erase(index);
+        return;
+    }
     const auto it = std::lower_bound(values_.begin(), values_.end(), index,
                                      [](const Entry& e, int i) { return e.index < i; });
     if (it != values_.end() && it->index == index)
@@ -672,6 +757,9 @@ Json Record::fieldJson(std::string_view key) const
 {
     const int index = keyIndex(key);
     const FieldValue* v = find(index);
+    if (!v)
+        if (const auto fallback = defaultValueOf(type_->field(index)))
+            return writeValue(type_->field(index), *fallback);
     return v ? writeValue(type_->field(index), *v) : Json();
 }
 
@@ -710,7 +798,11 @@ bool Record::searchInProperties(const QString& search) const
     std::optional<Type> Record::GET(int index) const                                                               \
     {                                                                                                              \
         const FieldValue* v = find(type_->canonical(index));                                                       \
-        return v ? std::optional<Type>(std::get<Type>(*v)) : std::nullopt;                                         \
+        if (v)                                                                                                     \
+            return std::get<Type>(*v);                                                                             \
+        if (const auto fallback = defaultValueOf(type_->field(type_->canonical(index))))                           \
+            return std::get<Type>(*fallback);                                                                      \
+        return std::nullopt;                                                                                       \
     }                                                                                                              \
     void Record::PUT(int index, std::optional<Type> value)                                                         \
     {                                                                                                              \

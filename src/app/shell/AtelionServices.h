@@ -1,12 +1,17 @@
 #pragma once
 
+#include "cloud/BusinessEntriesService.h"
+#include "cloud/VaultServiceV3.h"
 #include "shell/Container.h"
 
 #include <memory>
 
 // The cloud services group. Each back-end service joins it as a member when its
 // layer is built, created with the path prefix it needs.
-struct BusinessServices {};
+struct BusinessServices {
+    std::shared_ptr<BusinessEntriesService> entries = std::make_shared<BusinessEntriesService>(QStringLiteral("/vaults"));
+    std::shared_ptr<VaultServiceV3> vaults = std::make_shared<VaultServiceV3>(QStringLiteral("/vaults"));
+};
 // The server services group.
 struct OstrelServices {};
 // The services that do not depend on the back end.

@@ -30,10 +30,10 @@ void EntryCacheNotifier::replaceAll(const QList<DecryptedEntryPtr>& entries)
 {
     auto next = std::make_shared<EntryCacheMap>();
     for (const auto& entry : entries) {
-        if (!entry || !entry->id) {
+        if (!entry || !entry->id()) {
             continue;
         }
-        next->put(*entry->id, entry);
+        next->put(*entry->id(), entry);
     }
     publish(std::move(next));
 }
@@ -82,7 +82,7 @@ QList<DecryptedEntryPtr> EntryCacheNotifier::getAllEntries() const
 DecryptedEntryPtr EntryCacheNotifier::getRootEntry() const
 {
     for (const auto& item : state()->items()) {
-        if (item.second && item.second->isRoot) {
+        if (item.second && item.second->isRoot()) {
             return item.second;
         }
     }
