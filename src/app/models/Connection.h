@@ -67,6 +67,11 @@
 #include "models/connection/WindowsTerminalConnection.h"
 #include "models/connection/XWindowConnection.h"
 #include "models/credentials/CredentialsConnection.h"
+#include "models/pam/OSTRELPamDashboardConnection.h"
+#include "models/pam/PamConnection.h"
+#include "models/pam/PamProviderConnection.h"
+#include "models/pam/PamScriptConfiguration.h"
+#include "models/sync/SyncConnection.h"
 #include "models/enums/AlternateHostMode.h"
 #include "models/enums/ApplicationIntegrationMode.h"
 #include "models/enums/AuthentificationLevel.h"
@@ -581,7 +586,7 @@ namespace models {
     X(dockerManagement,                                setDockerManagement,                                "DockerManagement",                                RawRecord,  _,                             Resolve) \
     X(document,                                        setDocument,                                        "Document",                                        Record,     DocumentConnection,            Resolve) \
     X(dropBox,                                         setDropBox,                                         "DropBox",                                         RawRecord,  _,                             Resolve) \
-    X(ostrelPamDashboard,                              setOstrelPamDashboard,                              "OstrelPamDashboard",                              RawRecord,  _,                             Resolve) \
+    X(ostrelPamDashboard,                              setOstrelPamDashboard,                              "OstrelPamDashboard",                              Record,    OSTRELPamDashboardConnection,  Resolve) \
     X(entraIDConsole,                                  setEntraIDConsole,                                  "EntraIDConsole",                                  RawRecord,  _,                             Resolve) \
     X(events,                                          setEvents,                                          "Events",                                          Record,     ConnectionEvents,              Resolve) \
     X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    Record,     FileExplorerConnection,        Resolve) \
@@ -606,9 +611,9 @@ namespace models {
     X(metaInformation,                                 setMetaInformation,                                 "MetaInformation",                                 Record,     ConnectionMetaInformation,     Resolve) \
     X(msSQLServerConsole,                              setMsSQLServerConsole,                              "MsSQLServerConsole",                              RawRecord,  _,                             Resolve) \
     X(otp,                                             setOtp,                                             "OTP",                                             Record,     ConnectionOTP,                 Resolve) \
-    X(pam,                                             setPam,                                             "PAM",                                             RawRecord,  _,                             Resolve) \
-    X(pamProvider,                                     setPamProvider,                                     "PAMProvider",                                     RawRecord,  _,                             Resolve) \
-    X(pamScriptConfiguration,                          setPamScriptConfiguration,                          "PAMScriptConfiguration",                          RawRecord,  _,                             Resolve) \
+    X(pam,                                             setPam,                                             "PAM",                                             Record,    PamConnection,                 Resolve) \
+    X(pamProvider,                                     setPamProvider,                                     "PAMProvider",                                     Record,    PamProviderConnection,         Resolve) \
+    X(pamScriptConfiguration,                          setPamScriptConfiguration,                          "PAMScriptConfiguration",                          Record,    PamScriptConfiguration,        Resolve) \
     X(playList,                                        setPlayList,                                        "PlayList",                                        Record,     PlayListConnection,            Resolve) \
     X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      Record,     PowerShellConnection,          Resolve) \
     X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             Record,     PowerShellUniversalConnection, Resolve) \
@@ -638,7 +643,7 @@ namespace models {
     X(splashtopDashboard,                              setSplashtopDashboard,                              "SplashtopDashboard",                              RawRecord,  _,                             Resolve) \
     X(splunk,                                          setSplunk,                                          "Splunk",                                          Record,     SplunkConnection,              Resolve) \
     X(stats,                                           setStats,                                           "Stats",                                           RawRecord,  _,                             Resolve) \
-    X(sync,                                            setSync,                                            "Sync",                                            RawRecord,  _,                             Resolve) \
+    X(sync,                                            setSync,                                            "Sync",                                            Record,    SyncConnection,                Resolve) \
     X(teamViewer,                                      setTeamViewer,                                      "TeamViewer",                                      RawRecord,  _,                             Resolve) \
     X(teamViewerConsole,                               setTeamViewerConsole,                               "TeamViewerConsole",                               Record,     TeamViewerConsoleConnection,   Resolve) \
     X(template_,                                       setTemplate,                                        "Template",                                        Record,     TemplateConnection,            Resolve) \

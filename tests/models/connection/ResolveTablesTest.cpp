@@ -35,12 +35,14 @@ bool isStep(FieldKind kind)
 TEST(ResolveTables, PendingStepsAreTheRawRowsFlaggedResolve)
 {
     const std::map<std::string, KeySet> pending = {
-        {"RootConnection",
-         {"Permissions", "Variables"}},
+        {"PamConnection",
+         {"AWS"}},
+        {"PamProviderConnection",
+         {"AWS"}},
+        {"SyncConnection",
+         {"LansweeperAssetQueryParameters"}},
         {"VPNConnection",
          {"SSHGateways"}},
-        {"VarnexConnection",
-         {"AggregatedUserPermissions", "VarnexEntryPermissions"}},
         {"WebConnection",
          {"CustomAutoFillHtmlItems", "CustomAutoFillHtmlItemsList", "EquivalentUrlItems", "EquivalentUrlItemsList"}},
         {"Connection",
@@ -48,9 +50,8 @@ TEST(ResolveTables, PendingStepsAreTheRawRowsFlaggedResolve)
           "CloudBerryRemoteAssistant", "CyberArkAccount", "CyberArkDashboard", "CyberArkPrivilegeCloud",
           "CyberArkPSM", "Dameware", "DataReport", "DCV", "DelineaSecretServerProxy", "DellRemoteAccessController",
           "DnsDashboard", "DockerManagement", "DropBox", "EntraIDConsole", "GoogleWorkspace", "HPIntegratedLightsOut",
-          "HyperV", "Intel", "InventoryReport", "JumpDesktop", "MsSQLServerConsole", "OstrelPamDashboard", "PAM",
-          "PAMProvider", "PAMScriptConfiguration", "Proxmox", "Radmin", "RDP", "ReportTool", "S3", "SalesforcesCloud",
-          "ScriptDashboard", "SkyDrive", "SNMPReport", "Spice", "SplashtopDashboard", "Stats", "Sync", "TeamViewer",
+          "HyperV", "Intel", "InventoryReport", "JumpDesktop", "MsSQLServerConsole", "Proxmox", "Radmin", "RDP",
+          "ReportTool", "S3", "SalesforcesCloud", "ScriptDashboard", "SkyDrive", "SNMPReport", "Spice", "SplashtopDashboard", "Stats", "TeamViewer",
           "TicketingHaloPSA", "TicketingJira", "TicketingServiceNow", "Tools", "VirtualBox", "VMRC", "VMWare", "VNC"}},
     };
     std::map<std::string, KeySet> found;

@@ -3,9 +3,11 @@
 #include "models/BaseConnection.h"
 #include "models/enums/HandbookTemplateType.h"
 #include "models/enums/TagConfigurationMode.h"
+#include "models/connection/DataSourcePermission.h"
 #include "models/connection/HandbookStyleSheet.h"
 #include "models/connection/HandbookTemplate.h"
 #include "models/connection/RootMigration.h"
+#include "models/connection/VaultVariable.h"
 
 namespace models {
 
@@ -27,7 +29,7 @@ namespace models {
     X(handbookTemplates,               setHandbookTemplates,               "HandbookTemplates",               RecordList,    HandbookTemplate,     Resolve) \
     X(handbookTemplateType,            setHandbookTemplateType,            "HandbookTemplateType",            Enum,          HandbookTemplateType, 0) \
     X(password,                        setPassword,                        "Password",                        Text,          _,                    Secret | Resolve) \
-    X(permissions,                     setPermissions,                     "Permissions",                     RawRecordList, _,                    Resolve) \
+    X(permissions,                     setPermissions,                     "Permissions",                     RecordList,    DataSourcePermission, Resolve) \
     X(safePassword,                    setSafePassword,                    "SafePassword",                    Text,          _,                    Secret | Resolve) \
     X(tagConfigurationMode,            setTagConfigurationMode,            "TagConfigurationMode",            Enum,          TagConfigurationMode, 0) \
     X(treeViewCustomField1ColumnLabel, setTreeViewCustomField1ColumnLabel, "TreeViewCustomField1ColumnLabel", Text,          _,                    Resolve) \
@@ -36,7 +38,7 @@ namespace models {
     X(treeViewCustomField4ColumnLabel, setTreeViewCustomField4ColumnLabel, "TreeViewCustomField4ColumnLabel", Text,          _,                    Resolve) \
     X(treeViewCustomField5ColumnLabel, setTreeViewCustomField5ColumnLabel, "TreeViewCustomField5ColumnLabel", Text,          _,                    Resolve) \
     X(userName,                        setUserName,                        "UserName",                        Text,          _,                    Resolve) \
-    X(variables,                       setVariables,                       "Variables",                       RawRecordList, _,                    Resolve) \
+    X(variables,                       setVariables,                       "Variables",                       RecordList,    VaultVariable,        Resolve) \
     X(isEmpty,                         setIsEmpty,                         "IsEmpty",                         Bool,          _,                    0) \
     X(migration,                       setMigration,                       "Migration",                       Record,        RootMigration,        Resolve) \
     X(hasMigration,                    setHasMigration,                    "HasMigration",                    Bool,          _,                    0)

@@ -2,6 +2,7 @@
 
 #include "models/Record.h"
 #include "models/RecordMacros.h"
+#include "models/gateway/X509CertificateOSTREL.h"
 
 namespace models {
 
@@ -9,7 +10,7 @@ namespace models {
 #define QV_FIELDS_QuenduvarGatewayHealth(X) \
     X(agentVersion,                   setAgentVersion,                    "AgentVersion",                   Text,      _, 0) \
     X(certificateValid,               setCertificateValid,                "CertificateValid",               Bool,      _, 0) \
-    X(gatewayCertificate,             setGatewayCertificate,              "GatewayCertificate",             RawRecord, _, 0) \
+    X(gatewayCertificate,             setGatewayCertificate,              "GatewayCertificate",             Record,    X509CertificateOSTREL, 0) \
     X(gatewayID,                      setGatewayID,                       "GatewayID",                      Text,      _, 0) \
     X(hostname,                       setHostname,                        "Hostname",                       Text,      _, 0) \
     X(id,                             setId,                              "ID",                             Text,      _, 0) \

@@ -1,0 +1,7 @@
+#include "models/connection/VaultVariable.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(VaultVariable, QV_FIELDS_VaultVariable)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/pam/AccountLifecyclePolicyInfo.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(AccountLifecyclePolicyInfo, QV_FIELDS_AccountLifecyclePolicyInfo)
+
+} // namespace models

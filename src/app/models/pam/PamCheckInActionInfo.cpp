@@ -1,0 +1,7 @@
+#include "models/pam/PamCheckInActionInfo.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(PamCheckInActionInfo, QV_FIELDS_PamCheckInActionInfo, .twinCarriesNothing = true)
+
+} // namespace models

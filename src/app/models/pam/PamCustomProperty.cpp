@@ -1,0 +1,7 @@
+#include "models/pam/PamCustomProperty.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(PamCustomProperty, QV_FIELDS_PamCustomProperty)
+
+} // namespace models

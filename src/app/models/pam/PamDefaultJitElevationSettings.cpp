@@ -1,0 +1,7 @@
+#include "models/pam/PamDefaultJitElevationSettings.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(PamDefaultJitElevationSettings, QV_FIELDS_PamDefaultJitElevationSettings, .twinCarriesNothing = true)
+
+} // namespace models

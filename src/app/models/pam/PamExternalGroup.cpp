@@ -1,0 +1,7 @@
+#include "models/pam/PamExternalGroup.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(PamExternalGroup, QV_FIELDS_PamExternalGroup)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/pam/PamPropagationInfo.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(PamPropagationInfo, QV_FIELDS_PamPropagationInfo, .twinCarriesNothing = true)
+
+} // namespace models

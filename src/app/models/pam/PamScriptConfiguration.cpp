@@ -1,0 +1,7 @@
+#include "models/pam/PamScriptConfiguration.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(PamScriptConfiguration, QV_FIELDS_PamScriptConfiguration)
+
+} // namespace models

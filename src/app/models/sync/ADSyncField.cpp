@@ -1,0 +1,7 @@
+#include "models/sync/ADSyncField.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(ADSyncField, QV_FIELDS_ADSyncField)
+
+} // namespace models

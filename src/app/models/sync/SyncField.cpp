@@ -1,0 +1,7 @@
+#include "models/sync/SyncField.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(SyncField, QV_FIELDS_SyncField)
+
+} // namespace models
