@@ -4,13 +4,13 @@
 
 namespace {
 const char* const kVars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
-                             "QUENDUVAR_PROGRAMDATA_DIR"};
-const char* const kSub[] = {"", "/.local/share", "/.config", "/.cache", "/etc"};
+                             "QUENDUVAR_PROGRAMDATA_DIR", "XDG_RUNTIME_DIR"};
+const char* const kSub[] = {"", "/.local/share", "/.config", "/.cache", "/etc", "/run"};
 } // namespace
 
 TempHome::TempHome()
 {
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < 6; ++i) {
         m_saved[i] = {kVars[i], qgetenv(kVars[i]), qEnvironmentVariableIsSet(kVars[i])};
         const QString p = m_dir.path() + QString::fromLatin1(kSub[i]);
         QDir().mkpath(p);

@@ -4,7 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-// Points HOME, the XDG folders and the ProgramData stand-in at a fresh temporary
+// Points HOME, the XDG folders (the runtime folder too) and the ProgramData stand-in at a fresh temporary
 // folder for as long as it lives, and restores the old values afterwards.
 class TempHome {
 public:
@@ -22,5 +22,5 @@ private:
         QByteArray value;
         bool wasSet;
     };
-    Saved m_saved[5];
+    Saved m_saved[6];
 };

@@ -1,6 +1,7 @@
 #include "main/AppEntry.h"
 
 #include "core/FileModes.h"
+#include "core/WorkingFolder.h"
 #include "core/LogHelper.h"
 #include "main/Bootstrap.h"
 #include "main/StartupWiring.h"
@@ -29,6 +30,13 @@ void start(const QStringList& arguments, const HostContext& host)
     // Files of earlier versions may still be open to other users: close them first.
     FileModes::restrictNewFiles();
     FileModes::tightenProgramFolders();
+    // Decrypted files and exports left by an earlier run (a crash, a kill) go now,
+    // once per process: later windows of this process may already be using the folder.
+    static const bool cleaned = [] {
+        WorkingFolder::cleanUp();
+        return true;
+    }();
+    Q_UNUSED(cleaned);
     contexts().push_back(std::make_unique<BootstrapContext>());
     auto& context = *contexts().back();
     context.arguments = arguments;
