@@ -88,7 +88,7 @@ struct RecordingToasts : FlushbarHelper::Presenter {
     QList<Toast> shown;
     void showFlushbar(const QString& message, const QColor& color, const FlushbarOptions& options) override
     {
-        shown.append({message, color, options.durationMs});
+        shown.append({message, color, options.effectiveDurationMs()});
     }
     QColor successColor() const override { return QColor(0, 160, 80); }
 };

@@ -240,14 +240,15 @@ public:
     SmartEditDialogOptions options;
     bool bodyWasHidden = false;
 
-    QCoro::Task<void> showEditDynamic(std::unique_ptr<QWidget> body, SmartEditDialogOptions opts,
-                                      SmartDialogHelper::PrimaryAction onPrimary) override
+    QCoro::Task<SmartDialogHelper::Result> showEditDynamic(std::unique_ptr<QWidget> body,
+                                                           SmartEditDialogOptions opts) override
     {
         ++shown;
         options = opts;
+        SmartDialogHelper::PrimaryAction onPrimary = opts.primaryCallback;
         auto* passphraseBody = dynamic_cast<SshPassphraseDialogBody*>(body.get());
         if (!passphraseBody) {
-            co_return;
+            co_return std::nullopt;
         }
         bodyWasHidden = passphraseBody->field()->echoMode() == QLineEdit::Password;
         for (const QString& attempt : attempts) {
@@ -255,9 +256,10 @@ public:
             QCoro::Task<bool> pressed = onPrimary();
             if (co_await std::move(pressed)) {
                 ++closedByAction;
-                co_return;
+                co_return std::nullopt;
             }
         }
+        co_return std::nullopt;
     }
 };
 
@@ -297,10 +299,10 @@ TEST_F(PassphraseDialog, EncryptedPpk)
     EXPECT_EQ(toasts.messages, QStringList {"InvalidPassphrase"});
     EXPECT_TRUE(dialog.bodyWasHidden);
     EXPECT_EQ(dialog.options.title, "lblPrivateKeyPassphrase");
-    EXPECT_EQ(dialog.options.primaryButtonTitle, "lblOpen");
+    EXPECT_EQ(dialog.options.buttonLabel, "lblOpen");
     EXPECT_EQ(dialog.options.width, 500);
-    EXPECT_FALSE(dialog.options.autoCloseOnPrimary);
-    EXPECT_FALSE(dialog.options.dismissible);
+    EXPECT_FALSE(dialog.options.autoCloseOnPrimaryCallback);
+    EXPECT_FALSE(dialog.options.barrierDismissible);
 
     dialog.attempts = {"", "wrong", "right one"};
     EXPECT_EQ(runTask(s.generatePublicKeyFromPuttyPpkString(*pair.privateKeyString)), *pair.publicKeyString);

@@ -3,10 +3,23 @@
 #include <QColor>
 #include <QString>
 
+#include <optional>
+
+// The kind of a toast. warning and caution look alike.
+enum class ToastType { success, error, warning, caution };
+
 struct FlushbarOptions {
-    int durationMs = 3000;
-    QString title;
-    bool showTitle = false;
+    // How long the card stays before it fades; 2 s when none is given.
+    std::optional<int> durationMs;
+    // Suppresses the title line, even a default one.
+    bool showTitle = true;
+    // A localisation key or a text; none takes the kind's default title.
+    std::optional<QString> title;
+    // The kind; none lets the colour decide.
+    std::optional<ToastType> toastType;
+
+    static constexpr int kDefaultDurationMs = 2000;
+    int effectiveDurationMs() const { return durationMs.value_or(kDefaultDurationMs); }
 };
 
 // Toasts on the main window, reached by logic of every layer. The screens register

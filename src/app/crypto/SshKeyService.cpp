@@ -335,10 +335,11 @@ QCoro::Task<QString> SshKeyService::askPassphrase(Derive derive)
     SmartEditDialogOptions options;
     options.title = QStringLiteral("lblPrivateKeyPassphrase");
     options.width = 500;
-    options.primaryButtonTitle = QStringLiteral("lblOpen");
-    options.autoCloseOnPrimary = false;
-    options.dismissible = false;
-    QCoro::Task<void> shown = SmartDialogHelper::showEditDynamic(std::move(body), options, action);
+    options.buttonLabel = QStringLiteral("lblOpen");
+    options.autoCloseOnPrimaryCallback = false;
+    options.barrierDismissible = false;
+    options.primaryCallback = action;
+    QCoro::Task<SmartDialogHelper::Result> shown = SmartDialogHelper::showEditDynamic(std::move(body), options);
     co_await std::move(shown);
     QString result = *found;
     co_return result;

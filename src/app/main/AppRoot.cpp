@@ -60,6 +60,9 @@ QCoro::Task<> AppRoot::start()
                                                                  [](AppLocalizationsNotifier&) {});
         // The application's style follows this window's theme data.
         ThemeController::instance().attach(*m_container);
+        if (m_hostWindow != nullptr) {
+            m_overlays = std::make_unique<OverlayPresenters>(m_hostWindow);
+        }
     }
 
     auto& env = m_container->read(loadEnvironmentProvider);

@@ -4,6 +4,7 @@
 #include "shell/Container.h"
 #include "shell/DataSourceMenu.h"
 #include "shell/WindowScope.h"
+#include "ui/OverlayPresenters.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,5 +56,7 @@ private:
     DataSourceCatalog* m_catalog;
     PreferenceStore* m_preferences;
     QPointer<QWidget> m_homeView;
+    // Dialogs, toasts and the loading overlay of logic show on the main window.
+    std::unique_ptr<OverlayPresenters> m_overlays;
     bool m_isMainWindow;
 };

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/DateTime.h"
+
+#include <QString>
+
+#include <optional>
+
+class DateHelper {
+public:
+    // Dates of the .NET back ends carry up to seven fraction digits: a fraction
+    // longer than six is cut to five before the ISO 8601 parse. None or the empty
+    // text give none; a text that still does not parse throws DateTimeFormatError.
+    static std::optional<DateTime> parseFromDotNet(const std::optional<QString>& text);
+};
+
+class DateEx {
+public:
+    // Missing dates sort before all present ones: 0 when both are missing.
+    static int compareToWithNull(const std::optional<DateTime>& a, const std::optional<DateTime>& b);
+};
