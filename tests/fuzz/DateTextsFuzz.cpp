@@ -9,6 +9,7 @@
 
 QUENDUVAR_FUZZ_TARGET(date_texts)
 {
+    fuzz::fuzzHome(); // the stored-option readers log what they cannot read
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), qsizetype(size));
     if (const auto date = DateHelper::parseConnectionDate(text)) {
         if (!date->isUtc())

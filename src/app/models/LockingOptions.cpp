@@ -75,7 +75,7 @@ void LockingOptions::resetAuthentificationOptions()
 
 LockingOptions LockingOptions::fromStoredText(const std::optional<QString>& text)
 {
-    return readStored<LockingOptions>(text, "locking options").value_or(LockingOptions());
+    return readStored<LockingOptions>(text, "locking options").value_or(LockingOptions::fromJson(Json::object()));
 }
 
 LockingOptions LockingOptions::readLockingOptions(const PreferenceStore& preferences)
@@ -120,7 +120,7 @@ bool AutofillOptions::isAutofillEnabled(const QString& applicationId) const
 
 OfflineOptions OfflineOptions::fromStoredText(const std::optional<QString>& text)
 {
-    return readStored<OfflineOptions>(text, "offline options").value_or(OfflineOptions());
+    return readStored<OfflineOptions>(text, "offline options").value_or(OfflineOptions::fromJson(Json::object()));
 }
 
 namespace {

@@ -33,6 +33,7 @@ DecryptedSession DecryptedSession::create(const QString& id, const Json& connect
 {
     DecryptedSession session;
     session.setId(id);
+    session.setHasGatewayRecording(false);
     session.setSessionConnection(connection);
     session.setSessionDetails(details);
     return session;

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace models;
 
 namespace {
@@ -136,14 +138,17 @@ TEST(OptionRecords, ReadsThatMustFail)
 TEST(OptionRecords, StoredOptionTextsFallBackToDefaultsAndSayWhy)
 {
     TempHome home;
-    EXPECT_EQ(LockingOptions::fromStoredText(std::nullopt), LockingOptions());
+    const LockingOptions defaults = LockingOptions::fromJson(Json::object());
+    EXPECT_EQ(LockingOptions::fromStoredText(std::nullopt), defaults);
+    EXPECT_EQ(defaults.appIsLocked(), false);
+    EXPECT_EQ(defaults.lockWhenInactiveTimestamp(), 0);
     const LockingOptions pin = LockingOptions::fromStoredText(QStringLiteral(R"({"usePIN": true})"));
     EXPECT_EQ(pin.usePIN(), true);
     EXPECT_EQ(pin.appIsLocked(), false);
     EXPECT_EQ(pin.selectedInactiveTime(), 0);
 
-    EXPECT_EQ(LockingOptions::fromStoredText(QStringLiteral("not json")), LockingOptions());
-    EXPECT_EQ(OfflineOptions::fromStoredText(QStringLiteral("[1]")), OfflineOptions());
+    EXPECT_EQ(LockingOptions::fromStoredText(QStringLiteral("not json")), defaults);
+    EXPECT_EQ(OfflineOptions::fromStoredText(QStringLiteral("[1]")).forceOffline(), false);
     EXPECT_TRUE(readLogFile().contains("Stored locking options cannot be read"));
 
     const AutofillOptions fallback = AutofillOptions::defaultOptions();

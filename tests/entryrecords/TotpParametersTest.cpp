@@ -1,5 +1,7 @@
 // One-time-password parameters as an "otpauth" URL carries them, both ways.
+#include "crypto/OneTimePassword.h"
 #include "crypto/TotpParameters.h"
+#include "models/Connection.h"
 
 #include <gtest/gtest.h>
 
@@ -85,4 +87,30 @@ TEST(TotpParameters, UrlFromParametersReadsBackWhateverTheLabelAndIssuerHold)
     EXPECT_EQ(back->algorithm, p.algorithm);
     EXPECT_EQ(back->digits, 8);
     EXPECT_EQ(back->period, 60);
+}
+
+TEST(OneTimePassword, FromTheCredentialRecordOrTheOtpRecord)
+{
+    const auto credential = models::Connection::fromJson(
+        {{"ConnectionType", 26},
+         {"Credentials", {{"OTPCodeSize", 1}, {"OTPHashAlgorithm", 2}, {"OTPQRCodeAccountName", "alice"},
+                          {"OTPQRCodeApplicationName", "App"}}},
+         {"OTP", {{"CodeSize", 0}, {"TimeStep", 60}}}});
+    const auto fromCredential = oneTimePasswordOf(credential, QStringLiteral("KEY"));
+    ASSERT_TRUE(fromCredential);
+    EXPECT_EQ(fromCredential->key, QStringLiteral("KEY"));
+    EXPECT_EQ(fromCredential->accountName, QStringLiteral("alice"));
+    EXPECT_EQ(fromCredential->algorithm, QStringLiteral("SHA512"));
+    EXPECT_EQ(fromCredential->digits, QStringLiteral("8"));
+    EXPECT_EQ(fromCredential->period, 30);
+    EXPECT_EQ(fromCredential->issuer, QStringLiteral("App"));
+
+    const auto session = models::Connection::fromJson({{"ConnectionType", 1}, {"OTP", {{"TimeStep", 60}}}});
+    const auto fromOtp = oneTimePasswordOf(session, QStringLiteral("KEY"));
+    ASSERT_TRUE(fromOtp);
+    EXPECT_EQ(fromOtp->algorithm, QStringLiteral("SHA1"));
+    EXPECT_EQ(fromOtp->digits, QStringLiteral("6"));
+    EXPECT_EQ(fromOtp->period, 60);
+    EXPECT_FALSE(oneTimePasswordOf(session, std::nullopt));
+    EXPECT_FALSE(oneTimePasswordOf(session, QString()));
 }
