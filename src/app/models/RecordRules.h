@@ -8,8 +8,9 @@ namespace models {
 
 namespace FieldFlag {
 // An Enum row that travels as the member's name instead of its code; a name of no
-// member fails the read.
-inline constexpr quint32 ByName = 1u << 9;
+// member fails the read. (Bits 8 and 9 and those from 16 up are taken by the row
+// defaults and keyed maps of the cloud records.)
+inline constexpr quint32 ByName = 1u << 10;
 } // namespace FieldFlag
 
 // Rules of a record's table beyond its rows, registered once beside the table
