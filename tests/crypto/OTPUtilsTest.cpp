@@ -127,14 +127,14 @@ TEST(OtpCodes, FromUrl)
               OTPUtils::generateTotp("a", base32(kSeed32), "SHA1", "8", "30", "i"));
     const auto p = TotpParameters::fromUrl("otpauth://totp/Example:alice?secret=" + secret);
     ASSERT_TRUE(p);
-    EXPECT_EQ(p->accountLabel, "Example:alice");
+    EXPECT_EQ(p->label, "Example:alice");
     EXPECT_EQ(p->issuer, "Unknown");
     EXPECT_EQ(p->digits, 6);
     EXPECT_EQ(p->period, 30);
     EXPECT_EQ(p->algorithm, TotpParameters::Algorithm::SHA1);
     EXPECT_TRUE(TotpParameters::fromUrl("otpauth://totp/a?secret=QUJDRA%3D%3D"));
     EXPECT_FALSE(TotpParameters::fromUrl("otpauth://totp/a?secret=QUJDRA"));
-    EXPECT_EQ(TotpParameters::fromUrl("otpauth://totp?secret=" + secret)->accountLabel, "Unknown");
+    EXPECT_EQ(TotpParameters::fromUrl("otpauth://totp?secret=" + secret)->label, "Unknown");
 }
 
 Json otpEntry(Json otp)

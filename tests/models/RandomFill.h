@@ -2,6 +2,7 @@
 
 #include "models/Record.h"
 #include "models/RecordDefaults.h"
+#include "models/RecordRules.h"
 
 #include <random>
 
@@ -20,8 +21,8 @@ inline void randomFill(models::Record& record, std::mt19937& rng, int depth = 2)
             continue;
         if ((f.kind == models::FieldKind::Record || f.kind == models::FieldKind::RecordList) && depth <= 0)
             continue;
-        if (rng() % 5 == 0)
-            continue; // leave some null
+        if (!models::hasRecordRule(type, index) && rng() % 5 == 0)
+            continue; // leave some null (a field the reader fills or requires stays set)
         record.setFieldValueAt(index, randomValue(f, rng, depth));
     }
 }

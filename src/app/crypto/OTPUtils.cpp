@@ -229,7 +229,7 @@ std::optional<QString> OTPUtils::generateTotp(const std::optional<QString>& acco
     if (!secret) {
         return std::nullopt;
     }
-    p.accountLabel = account.value_or(QStringLiteral("Unknown"));
+    p.label = account.value_or(QStringLiteral("Unknown"));
     p.issuer = issuer.value_or(QStringLiteral("Unknown"));
     p.secret = *secret;
     return p.codeAt(Clock::instance().nowMs() / 1000);

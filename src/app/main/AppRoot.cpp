@@ -7,6 +7,7 @@
 #include "shell/AppLocalizationsNotifier.h"
 #include "shell/RefHolder.h"
 #include "shell/StartupProviders.h"
+#include "state/RootObservableModels.h"
 #include "ui/theme/ThemeController.h"
 
 #include <QLayout>
@@ -40,6 +41,7 @@ QCoro::Task<> AppRoot::start()
         setLocalizationPreferences(m_preferences);
     }
     registerShellModels();
+    registerRootObservableModels();
     m_scope->createModels();
 
     auto l10n = std::make_shared<AppLocalizations>(m_locale0);

@@ -7,8 +7,11 @@
 #include "models/ModelHelper.h"
 #include "models/RecordNesting.h"
 #include "models/RecordDefaults.h"
+#include "models/RecordRules.h"
 
 #include <algorithm>
+#include <mutex>
+#include <unordered_map>
 #include <cmath>
 #include <limits>
 
@@ -200,6 +203,45 @@ bool isDefaultValue(const FieldDef& f, const FieldValue& value)
 
 } // namespace
 
+namespace {
+
+// The registered rules of a table: its default values (converted once) and its
+// required fields, by field index.
+struct TypeRules {
+    std::vector<std::pair<quint16, FieldValue>> defaults;
+    std::vector<quint16> required;
+};
+
+// Filled while the library loads (QV_RECORD_RULES), read-only afterwards.
+std::unordered_map<const RecordType*, TypeRules>& rulesRegistry()
+{
+    static std::unordered_map<const RecordType*, TypeRules> registry;
+    return registry;
+}
+
+const TypeRules* rulesOf(const RecordType& type)
+{
+    const auto& registry = rulesRegistry();
+    if (registry.empty())
+        return nullptr;
+    const auto it = registry.find(&type);
+    return it == registry.end() ? nullptr : &it->second;
+}
+
+std::string unsupportedNameMessage(const EnumType& type, std::string_view name)
+{
+    std::string names;
+    for (const EnumMember& m : type.members()) {
+        if (!names.empty())
+            names += ", ";
+        names += m.name;
+    }
+    return "`" + (name.empty() ? std::string("<value>") : std::string(name)) +
+           "` is not one of the supported values: " + names;
+}
+
+} // namespace
+
 // Converts JSON values by the field kinds; shared by the record reader and by setFieldJson.
 // One piece of code reads both a Json tree and a JSON text: V is JsonTreeValue or
 // JsonTextValue, which answer the same questions about a value.
@@ -281,7 +323,33 @@ public:
                 throw error.nestedUnder(type.field(index).key);
             }
         }
+        if (const TypeRules* rules = rulesOf(type))
+            applyRules(type, *rules, values);
         record.values_ = std::move(values);
+    }
+
+    // A required field that is missing fails the read; a missing field with a default
+    // takes it.
+    static void applyRules(const RecordType& type, const TypeRules& rules, std::vector<Record::Entry>& values)
+    {
+        auto isSet = [&](quint16 index) {
+            return std::any_of(values.begin(), values.end(), [&](const Record::Entry& e) { return e.index == index; });
+        };
+        for (quint16 index : rules.required) {
+            if (!isSet(index))
+                throw RecordReadError(RecordReadError::Kind::Type, type.field(index).key, "A value must be provided");
+        }
+        bool added = false;
+        for (const auto& [index, value] : rules.defaults) {
+            if (!isSet(index)) {
+                values.push_back(Record::Entry{index, value});
+                added = true;
+            }
+        }
+        if (added)
+            std::sort(values.begin(), values.end(), [](const Record::Entry& a, const Record::Entry& b) {
+                return a.index < b.index;
+            });
     }
 
     // What convertValue gives for a value that reads as no value (a lenient code).
@@ -349,6 +417,13 @@ private:
                 throw RecordReadError(RecordReadError::Kind::Format, std::string(), "Invalid date format");
             }
         case FieldKind::Enum:
+            if (f.has(FieldFlag::ByName)) {
+                const EnumMember* member = v.is_string() ? f.enumType().memberNamed(v.text()) : nullptr;
+                if (!member)
+                    throw RecordReadError(RecordReadError::Kind::Argument, std::string(),
+                                          unsupportedNameMessage(f.enumType(), v.is_string() ? v.text() : std::string_view()));
+                return member->code;
+            }
             if (f.has(FieldFlag::Lenient)) {
                 const auto code = f.enumType().decodeLenient(v.scalar());
                 return code ? FieldValue(*code) : FieldValue(Json()); // null: left unset
@@ -465,7 +540,12 @@ Json writeValue(const FieldDef& f, const FieldValue& value)
     case FieldKind::Bool:
         return std::get<bool>(value);
     case FieldKind::Int:
+        return std::get<qint64>(value);
     case FieldKind::Enum:
+        if (f.has(FieldFlag::ByName)) {
+            const EnumMember* member = f.enumType().memberOf(std::get<qint64>(value));
+            return member ? Json(member->name) : Json();
+        }
         return std::get<qint64>(value);
     case FieldKind::Real:
         return std::get<double>(value);
@@ -660,6 +740,47 @@ Json Record::toJson() const
         members.Json::object_t::Container::emplace_back(f.key, writeValue(f, *v));
     }
     return out;
+}
+
+namespace {
+
+QString valueText(const FieldDef& f, const FieldValue& value)
+{
+    if (f.has(FieldFlag::Secret))
+        return QStringLiteral("***");
+    if (const auto* text = std::get_if<QString>(&value))
+        return *text;
+    if (const auto* box = std::get_if<RecordBox>(&value))
+        return box->isNull() ? QStringLiteral("null") : recordTextForm(**box);
+    if (f.kind == FieldKind::Enum)
+        return QString::fromStdString(f.enumType().textForm(std::get<qint64>(value)));
+    if (const auto* list = std::get_if<RecordList>(&value)) {
+        QStringList items;
+        for (const RecordBox& item : *list)
+            items.append(item.isNull() ? QStringLiteral("null") : recordTextForm(*item));
+        return u'[' + items.join(QStringLiteral(", ")) + u']';
+    }
+    return QString::fromStdString(writeValue(f, value).dump());
+}
+
+} // namespace
+
+QString recordTextForm(const Record& record)
+{
+    const RecordType& type = record.recordType();
+    QStringList parts;
+    for (quint16 index : type.writeOrder()) {
+        const FieldDef& f = type.field(index);
+        const FieldValue* v = record.fieldValueAt(index);
+        parts.append(QString::fromUtf8(f.name) + QStringLiteral(": ") + (v ? valueText(f, *v) : QStringLiteral("null")));
+    }
+    return QString::fromUtf8(type.name()) + u'(' + parts.join(QStringLiteral(", ")) + u')';
+}
+
+size_t recordHash(const Record& record)
+{
+    return std::hash<std::string>{}(record.recordType().name()) ^
+           (std::hash<std::string>{}(record.toJson().dump()) << 1);
 }
 
 std::unique_ptr<Record> Record::clone() const
@@ -884,6 +1005,41 @@ void Record::putList(int index, std::optional<RecordList> value)
         store(index, std::move(*value));
     else
         erase(index);
+}
+
+bool registerRecordRules(RecordType::Getter getter, const RecordRules& rules)
+{
+    const RecordType& type = getter();
+    TypeRules converted;
+    auto indexOf = [&](std::string_view key) {
+        const int index = type.indexOfKey(key);
+        if (index < 0)
+            throw std::logic_error(std::string("No key ") + std::string(key) + " in " + type.name());
+        return quint16(type.canonical(index));
+    };
+    for (const char* key : rules.required)
+        converted.required.push_back(indexOf(key));
+    if (rules.defaults) {
+        const Json defaults = Json::parse(rules.defaults);
+        for (const auto& [key, value] : defaults.items()) {
+            const quint16 index = indexOf(key);
+            converted.defaults.emplace_back(index, RecordReader::convert(type.field(index), value, key));
+        }
+    }
+    rulesRegistry()[&type] = std::move(converted);
+    return true;
+}
+
+bool hasRecordRule(const RecordType& type, int index)
+{
+    const TypeRules* rules = rulesOf(type);
+    if (!rules)
+        return false;
+    for (const auto& [i, value] : rules->defaults) {
+        if (i == index)
+            return true;
+    }
+    return std::find(rules->required.begin(), rules->required.end(), quint16(index)) != rules->required.end();
 }
 
 } // namespace models
