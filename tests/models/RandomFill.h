@@ -1,6 +1,6 @@
 #pragma once
 
-#include "models/Record.h"
+#include "models/RecordExtras.h"
 
 #include <random>
 
@@ -19,8 +19,9 @@ inline void randomFill(models::Record& record, std::mt19937& rng, int depth = 2)
             continue;
         if ((f.kind == models::FieldKind::Record || f.kind == models::FieldKind::RecordList) && depth <= 0)
             continue;
-        if (rng() % 5 == 0)
-            continue; // leave some null
+        // Leave some null, except where the reader would give a default instead.
+        if (rng() % 5 == 0 && !models::RecordExtras::hasReadDefault(type, index))
+            continue;
         record.setFieldValueAt(index, randomValue(f, rng, depth));
     }
 }
@@ -59,12 +60,18 @@ inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& r
         return codes;
     }
     case FieldKind::TextList:
+        if (f.has(models::FieldFlag::StrictList))
+            return models::TextList{randomText(rng), randomText(rng)};
         return models::TextList{randomText(rng), std::nullopt, randomText(rng)};
     case FieldKind::RawList:
+        if (f.has(models::FieldFlag::IntList))
+            return Json::array({qint64(rng() % 256), -3});
         return Json::array({1, "x", nullptr, Json::object({{"k", 2.5}})});
     case FieldKind::Any:
         return Json::object({{"b", true}, {"a", Json::array({1, 2})}});
     case FieldKind::RawRecord:
+        if (f.has(models::FieldFlag::TextMap))
+            return Json::object({{"prod", randomText(rng).toStdString()}, {"web", "folder"}});
         return Json::object({{"Zed", 1}, {"alpha", "x"}, {"Nested", Json::object({{"n", nullptr}})}});
     case FieldKind::RawRecordList:
         return Json::array({nullptr, Json::object({{"Zed", 1}, {"alpha", Json::array({"x", nullptr})}})});
