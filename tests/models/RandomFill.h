@@ -2,6 +2,7 @@
 
 #include "models/Record.h"
 #include "models/RecordDefaults.h"
+#include "models/RecordExtras.h"
 #include "models/RecordRules.h"
 
 #include <random>
@@ -21,8 +22,9 @@ inline void randomFill(models::Record& record, std::mt19937& rng, int depth = 2)
             continue;
         if ((f.kind == models::FieldKind::Record || f.kind == models::FieldKind::RecordList) && depth <= 0)
             continue;
-        if (!models::hasRecordRule(type, index) && rng() % 5 == 0)
-            continue; // leave some null (a field the reader fills or requires stays set)
+        // Leave some null, except where the reader fills or requires the field.
+        if (rng() % 5 == 0 && !models::hasRecordRule(type, index) && !models::RecordExtras::hasReadDefault(type, index))
+            continue;
         record.setFieldValueAt(index, randomValue(f, rng, depth));
     }
 }
@@ -61,12 +63,18 @@ inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& r
         return codes;
     }
     case FieldKind::TextList:
+        if (f.has(models::FieldFlag::StrictList))
+            return models::TextList{randomText(rng), randomText(rng)};
         return models::TextList{randomText(rng), std::nullopt, randomText(rng)};
     case FieldKind::RawList:
+        if (f.has(models::FieldFlag::IntList))
+            return Json::array({qint64(rng() % 256), -3});
         return Json::array({1, "x", nullptr, Json::object({{"k", 2.5}})});
     case FieldKind::Any:
         return Json::object({{"b", true}, {"a", Json::array({1, 2})}});
     case FieldKind::RawRecord:
+        if (f.has(models::FieldFlag::TextMap))
+            return Json::object({{"prod", randomText(rng).toStdString()}, {"web", "folder"}});
         return Json::object({{"Zed", 1}, {"alpha", "x"}, {"Nested", Json::object({{"n", nullptr}})}});
     case FieldKind::RawRecordList:
         return Json::array({nullptr, Json::object({{"Zed", 1}, {"alpha", Json::array({"x", nullptr})}})});

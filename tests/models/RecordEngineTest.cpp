@@ -337,3 +337,86 @@ TEST(RecordEngine, RandomFillRoundTripsForEveryRegisteredRecord)
         }
     }
 }
+
+// Server tables give missing or null keys their defaults; the class constructor holds its
+// own; a key that is present keeps what was sent.
+TEST(RecordEngine, TableDefaultsFillMissingAndNullKeysOnly)
+{
+    struct Case {
+        const char* json;
+        const char* written;
+    };
+    const Case cases[] = {
+        {R"({})", R"({"id":"","count":0,"shade":2,"visible":true,"sources":{},"bytes":null,"note":null,"tags":null,"children":[]})"},
+        {R"({"id": null, "count": null, "shade": null, "visible": null, "children": null})",
+         R"({"id":"","count":0,"shade":2,"visible":true,"sources":{},"bytes":null,"note":null,"tags":null,"children":[]})"},
+        {R"({"id": "n1", "count": 3.7, "shade": 0, "visible": false, "sources": {"a": "b"}, "children": [{}]})",
+         R"({"id":"n1","count":3,"shade":0,"visible":false,"sources":{"a":"b"},"bytes":null,"note":null,"tags":null,)"
+         R"("children":[{"id":"","count":0,"shade":2,"visible":true,"sources":{},"bytes":null,"note":null,"tags":null,"children":[]}]})"},
+    };
+    for (const auto& c : cases) {
+        const Node node = Node::fromJson(Json::parse(c.json));
+        EXPECT_EQ(node.toJson().dump(), c.written) << c.json;
+        EXPECT_EQ(Node::fromText(c.json), node) << c.json;
+        EXPECT_EQ(Node::fromJson(node.toJson()), node) << c.json;
+    }
+    EXPECT_EQ(newRecord<Node>().toJson().dump(),
+              R"({"id":null,"count":null,"shade":1,"visible":true,"sources":null,"bytes":null,"note":null,"tags":null,"children":null})");
+    for (const auto& [key, value] : Node().toJson().items())
+        EXPECT_TRUE(value.is_null()) << key;
+    EXPECT_TRUE(RecordExtras::hasReadDefault(Node::staticType(), Node::f_count));
+    EXPECT_FALSE(RecordExtras::hasReadDefault(Node::staticType(), Node::f_note));
+    EXPECT_FALSE(RecordExtras::hasReadDefault(Sample::staticType(), Sample::f_port));
+    // Reading replaces what a new record holds.
+    Node read = newRecord<Node>();
+    read.readJson(Json::parse(R"({"shade": 4})"));
+    EXPECT_EQ(read.shade(), Shade::Custom);
+    EXPECT_EQ(read.visible(), true);
+}
+
+TEST(RecordEngine, TextMapsIntegerListsAndStrictTextListsCheckTheirItems)
+{
+    const Node node = Node::fromJson(Json::parse(R"({"sources": {"x": "folder"}, "bytes": [1.0, 2, -2.9]})"));
+    EXPECT_EQ(node.bytes().dump(), "[1,2,-2]");
+    EXPECT_EQ(node.sources().dump(), R"({"x":"folder"})");
+    struct Case {
+        const char* json;
+        const char* key;
+    };
+    const Case cases[] = {
+        {R"({"sources": {"x": 1}})", "sources.x"},
+        {R"({"sources": {"x": null}})", "sources.x"},
+        {R"({"sources": []})", "sources"},
+        {R"({"bytes": [1, "2"]})", "bytes[1]"},
+        {R"({"bytes": [null]})", "bytes[0]"},
+        {R"({"tags": ["a", null]})", "tags[1]"},
+        {R"({"tags": ["a", 2]})", "tags[1]"},
+    };
+    for (const auto& c : cases) {
+        for (bool text : {false, true}) {
+            try {
+                text ? Node::fromText(c.json) : Node::fromJson(Json::parse(c.json));
+                ADD_FAILURE() << c.json;
+            } catch (const RecordReadError& e) {
+                EXPECT_EQ(e.kind(), RecordReadError::Kind::Type) << c.json;
+                EXPECT_EQ(e.key(), c.key) << c.json;
+            }
+        }
+    }
+    Node set;
+    EXPECT_THROW(set.setFieldValue("bytes", FieldValue(Json::array({1.5}))), RecordTypeError);
+    EXPECT_THROW(set.setFieldValue("sources", FieldValue(Json::object({{"a", 1}}))), RecordTypeError);
+    EXPECT_THROW(set.setFieldValue("tags", FieldValue(TextList{QString("a"), std::nullopt})), RecordTypeError);
+}
+
+TEST(RecordEngine, ATableMayAllowDeeperNestingOfItsOwnType)
+{
+    const auto chain = [](int levels) {
+        Json node = Json::object();
+        for (int i = 0; i < levels; ++i)
+            node = Json{{"children", Json::array({node})}};
+        return node;
+    };
+    EXPECT_NO_THROW(Node::fromJson(chain(40)));
+    EXPECT_THROW(Node::fromJson(chain(41)), RecordReadError);
+}

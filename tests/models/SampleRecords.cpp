@@ -8,5 +8,9 @@ QV_DEFINE_RECORD(SampleMac, QV_FIELDS_SampleMac)
 QV_DEFINE_RECORD(Bare, QV_FIELDS_Bare)
 QV_DEFINE_RECORD(Compact, QV_FIELDS_Compact, .keyLookup = RecordOptions::KeyLookup::Exact, .writeNulls = false)
 QV_DEFINE_RECORD(Codes, QV_FIELDS_Codes)
+QV_DEFINE_RECORD(Node, QV_FIELDS_Node, .keyLookup = RecordOptions::KeyLookup::Exact)
+QV_RECORD_EXTRAS(Node, .readDefaults = R"({"id": "", "count": 0, "shade": 2, "visible": true, "sources": {},
+                                     "children": []})",
+                 .newDefaults = R"({"shade": 1, "visible": true})", .maxSameTypeNesting = 40)
 
 } // namespace models::sample

@@ -3,6 +3,7 @@
 // Small records that exercise every kind and table attribute of the engine.
 
 #include "models/BaseConnection.h"
+#include "models/RecordExtras.h"
 
 namespace models::sample {
 
@@ -64,6 +65,22 @@ class Compact : public Record {
     X(kind, setKind, "Kind", Enum, Shade, Lenient)
 class Codes : public Record {
     QV_RECORD(Codes, Record, QV_FIELDS_Codes)
+};
+
+// A server record with defaults on read, a map of texts, a list of integers, and a
+// deeper same-type nesting than the engine's default.
+#define QV_FIELDS_Node(X)                                                                                          \
+    X(id, setId, "id", Text, _, 0)                                                                                  \
+    X(count, setCount, "count", Int, _, 0)                                                                          \
+    X(shade, setShade, "shade", Enum, Shade, 0)                                                                     \
+    X(visible, setVisible, "visible", Bool, _, 0)                                                                   \
+    X(sources, setSources, "sources", RawRecord, _, TextMap)                                                        \
+    X(bytes, setBytes, "bytes", RawList, _, IntList)                                                                \
+    X(note, setNote, "note", Text, _, 0)                                                                            \
+    X(tags, setTags, "tags", TextList, _, StrictList)                                                               \
+    X(children, setChildren, "children", RecordList, Node, 0)
+class Node : public Record {
+    QV_RECORD(Node, Record, QV_FIELDS_Node)
 };
 
 } // namespace models::sample

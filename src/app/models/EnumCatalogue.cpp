@@ -79,6 +79,8 @@
 #include "models/enums/ConnectionManagementMode.h"
 #include "models/enums/ConnectionRootType.h"
 #include "models/enums/ConnectionSettingOverrideMode.h"
+#include "models/enums/ConnectionStateType.h"
+#include "models/enums/ConnectionStatusBehavior.h"
 #include "models/enums/ConnectionStringDataProviderType.h"
 #include "models/enums/ConnectionStringDataSourceType.h"
 #include "models/enums/ConnectionStringMode.h"
@@ -586,6 +588,8 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<ConnectionManagementMode>(),
         &enumTypeOf<ConnectionRootType>(),
         &enumTypeOf<ConnectionSettingOverrideMode>(),
+        &enumTypeOf<ConnectionStateType>(),
+        &enumTypeOf<ConnectionStatusBehavior>(),
         &enumTypeOf<ConnectionStringDataProviderType>(),
         &enumTypeOf<ConnectionStringDataSourceType>(),
         &enumTypeOf<ConnectionStringMode>(),

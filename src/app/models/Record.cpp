@@ -5,6 +5,7 @@
 #include "models/JsonTextValue.h"
 #include "models/JsonTreeValue.h"
 #include "models/ModelHelper.h"
+#include "models/RecordExtras.h"
 #include "models/RecordNesting.h"
 #include "models/RecordDefaults.h"
 #include "models/RecordRules.h"
@@ -325,6 +326,8 @@ public:
         }
         if (const TypeRules* rules = rulesOf(type))
             applyRules(type, *rules, values);
+        if (const RecordExtras::Defaults* defaults = RecordExtras::readDefaultsOf(type))
+            mergeDefaults(values, *defaults);
         record.values_ = std::move(values);
     }
 
@@ -350,6 +353,25 @@ public:
             std::sort(values.begin(), values.end(), [](const Record::Entry& a, const Record::Entry& b) {
                 return a.index < b.index;
             });
+    }
+
+    // Adds the defaults of the fields that read no value; both lists are in index order.
+    static void mergeDefaults(std::vector<Record::Entry>& values, const RecordExtras::Defaults& defaults)
+    {
+        std::vector<Record::Entry> merged;
+        merged.reserve(values.size() + defaults.size());
+        auto it = values.begin();
+        for (const auto& [index, value] : defaults) {
+            while (it != values.end() && it->index < index)
+                merged.push_back(std::move(*it++));
+            if (it != values.end() && it->index == index)
+                merged.push_back(std::move(*it++));
+            else
+                merged.push_back(Record::Entry{index, value});
+        }
+        while (it != values.end())
+            merged.push_back(std::move(*it++));
+        values = std::move(merged);
     }
 
     // What convertValue gives for a value that reads as no value (a lenient code).
@@ -457,8 +479,9 @@ private:
             TextList list;
             list.reserve(qsizetype(v.size()));
             size_t i = 0;
+            // StrictList on a text list, as on a code list: every item must have a value.
             v.forEachElement([&](const V& e) {
-                if (e.is_null())
+                if (e.is_null() && !f.has(FieldFlag::StrictList))
                     list.append(std::nullopt);
                 else if (e.is_string())
                     list.append(textOf(e));
@@ -468,15 +491,32 @@ private:
             });
             return list;
         }
-        case FieldKind::RawList:
+        case FieldKind::RawList: {
             if (!v.is_array())
                 typeError({}, v, "an array or null");
-            return FieldValue(std::in_place_type<Json>, v.toJson());
+            if (!f.has(FieldFlag::IntList))
+                return FieldValue(std::in_place_type<Json>, v.toJson());
+            Json items = Json::array();
+            size_t i = 0;
+            v.forEachElement([&](const V& e) {
+                if (!e.is_number())
+                    typeError(elementKey(i), e, "a number");
+                items.push_back(truncateToInt(e.scalar()));
+                ++i;
+            });
+            return items;
+        }
         case FieldKind::Any:
             return FieldValue(std::in_place_type<Json>, v.toJson());
         case FieldKind::RawRecord:
             if (!v.is_object())
                 typeError({}, v, "an object");
+            if (f.has(FieldFlag::TextMap)) {
+                v.forEachMember([&](std::string_view key, const V& e) {
+                    if (!e.is_string())
+                        typeError(std::string(key), e, "a text");
+                });
+            }
             return FieldValue(std::in_place_type<Json>, v.toJson());
         case FieldKind::RawRecordList: {
             if (!v.is_array())
@@ -612,13 +652,31 @@ bool fits(const FieldDef& f, const FieldValue& value)
     case FieldKind::Enum:
         return std::holds_alternative<qint64>(value) && f.enumType().contains(std::get<qint64>(value));
     case FieldKind::TextList:
-        return std::holds_alternative<TextList>(value);
+        if (!std::holds_alternative<TextList>(value))
+            return false;
+        if (f.has(FieldFlag::StrictList))
+            for (const auto& e : std::get<TextList>(value))
+                if (!e)
+                    return false;
+        return true;
     case FieldKind::RawList:
-        return std::holds_alternative<Json>(value) && std::get<Json>(value).is_array();
+        if (!std::holds_alternative<Json>(value) || !std::get<Json>(value).is_array())
+            return false;
+        if (f.has(FieldFlag::IntList))
+            for (const auto& e : std::get<Json>(value))
+                if (!e.is_number_integer())
+                    return false;
+        return true;
     case FieldKind::Any:
         return std::holds_alternative<Json>(value);
     case FieldKind::RawRecord:
-        return std::holds_alternative<Json>(value) && std::get<Json>(value).is_object();
+        if (!std::holds_alternative<Json>(value) || !std::get<Json>(value).is_object())
+            return false;
+        if (f.has(FieldFlag::TextMap))
+            for (const auto& [key, e] : std::get<Json>(value).items())
+                if (!e.is_string())
+                    return false;
+        return true;
     case FieldKind::RawRecordList:
         if (!std::holds_alternative<Json>(value) || !std::get<Json>(value).is_array())
             return false;

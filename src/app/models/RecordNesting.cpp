@@ -1,6 +1,7 @@
 #include "models/RecordNesting.h"
 
 #include "models/RecordReadError.h"
+#include "models/RecordExtras.h"
 
 #include <algorithm>
 #include <string>
@@ -15,9 +16,10 @@ thread_local std::vector<const RecordType*> readingStack;
 
 RecordNesting::RecordNesting(const RecordType& type)
 {
-    if (std::count(readingStack.begin(), readingStack.end(), &type) > kMaxSameTypeNesting)
+    const int limit = RecordExtras::maxSameTypeNestingOf(type);
+    if (std::count(readingStack.begin(), readingStack.end(), &type) > limit)
         throw RecordReadError(RecordReadError::Kind::Type, std::string(),
-                              "nested more than " + std::to_string(kMaxSameTypeNesting)
+                              "nested more than " + std::to_string(limit)
                                   + " levels deep inside records of its own type");
     readingStack.push_back(&type);
 }

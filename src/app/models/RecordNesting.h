@@ -15,7 +15,8 @@ class RecordType;
 // no extra parameter to carry it.
 class RecordNesting {
 public:
-    // A record may sit inside at most this many records of its own type.
+    // A record may sit inside at most this many records of its own type, unless its
+    // table allows more (RecordExtras::maxSameTypeNesting: a tree of one node type).
     static constexpr int kMaxSameTypeNesting = 16;
 
     // Enters the reading of a record of `type`. Throws RecordReadError (a type error
