@@ -44,14 +44,7 @@ TEST(ResolveTables, PendingStepsAreTheRawRowsFlaggedResolve)
         {"WebConnection",
          {"CustomAutoFillHtmlItems", "CustomAutoFillHtmlItemsList", "EquivalentUrlItems", "EquivalentUrlItemsList"}},
         {"Connection",
-         {"ActiveDirectoryConsole", "AI", "AppleRemoteManagement", "Aws", "AwsIam", "AzurePIM", "AzureStorage",
-          "CloudBerryRemoteAssistant", "CyberArkAccount", "CyberArkDashboard", "CyberArkPrivilegeCloud",
-          "CyberArkPSM", "Dameware", "DataReport", "DCV", "DelineaSecretServerProxy", "DellRemoteAccessController",
-          "DnsDashboard", "DockerManagement", "DropBox", "EntraIDConsole", "GoogleWorkspace", "HPIntegratedLightsOut",
-          "HyperV", "Intel", "InventoryReport", "JumpDesktop", "MsSQLServerConsole", "OstrelPamDashboard", "PAM",
-          "PAMProvider", "PAMScriptConfiguration", "Proxmox", "Radmin", "RDP", "ReportTool", "S3", "SalesforcesCloud",
-          "ScriptDashboard", "SkyDrive", "SNMPReport", "Spice", "SplashtopDashboard", "Stats", "Sync", "TeamViewer",
-          "TicketingHaloPSA", "TicketingJira", "TicketingServiceNow", "Tools", "VirtualBox", "VMRC", "VMWare", "VNC"}},
+         {"OstrelPamDashboard", "PAM", "PAMProvider", "PAMScriptConfiguration", "Sync"}},
     };
     std::map<std::string, KeySet> found;
     for (const RecordType* type : RecordType::registered())
