@@ -9,8 +9,8 @@ using namespace models;
 
 namespace {
 
-// A typical stored entry: every key written (mostly null), a few dozen values, one
-// sub-record kept as JSON and one typed.
+// A typical stored entry: every key written (mostly null), a few dozen values and two
+// typed sub-records.
 std::string typicalEntryText()
 {
     Connection c;
@@ -24,7 +24,7 @@ std::string typicalEntryText()
     c.setCreationDateTime(DateTime(2024, 5, 1, 10, 0, 0, 0, 0, true));
     c.setGroups(TextList{QStringLiteral("a"), QStringLiteral("b")});
     c.setDescription(QStringLiteral("Primary gateway"));
-    c.setRdp(Json::parse(R"({"UnknownProperties":null,"AdminMode":true,"KeyboardLayout":"en-US","Zoom":1.25})"));
+    c.setRdp(RDPConnection::fromJson(Json::parse(R"({"KeyboardLayoutStr":"en-US","NetworkLevelAuthentication":true})")));
     ConnectionMetaInformation meta;
     meta.setKeywords(QStringLiteral("prod rdp"));
     meta.setOs(QStringLiteral("Linux"));

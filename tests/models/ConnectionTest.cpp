@@ -194,7 +194,7 @@ TEST(Connection, SlotsFlagsListsAndExtraProperties)
 {
     const Connection c = read(R"({"HasRDP": true, "Credentials": {"UserName": "u"}})");
     EXPECT_EQ(c.hasRDP(), true);
-    EXPECT_TRUE(c.rdp().is_null());
+    EXPECT_EQ(c.rdp(), nullptr);
     EXPECT_EQ(c.hasCredentials(), std::nullopt);
     ASSERT_NE(c.credentials(), nullptr);
     EXPECT_EQ(c.credentials()->userName(), QStringLiteral("u"));

@@ -176,14 +176,11 @@ TEST(EntryResolver, HostDomainAndPortByEntryKind)
         {"unlisted kind", settingsOf(ConnectionType::WebBrowser, {{"Host", "x"}, {"Url", "a:1"}}),
          "[$HOST$][$PORT$]", "[][]"},
         {"no settings", Json(), "[$HOST$][$PORT$][$VPN_USERNAME$]", "[][][]"},
-        // A slot is read by first-letter variants, a fraction truncated; a raw slot
-        // ignores a value of the wrong type.
+        // A slot is read by first-letter variants, a fraction truncated.
         {"slot variants", settingsOf(ConnectionType::CommandLine, {{"Cmd", {{"host", "c"}, {"Port", 8080.9}}}}),
          "$HOST_WITH_PORT$", "c:8080"},
-        {"raw slot variants", settingsOf(ConnectionType::VNC, {{"VNC", {{"host", "v"}, {"Port", 5900.9}}}}),
+        {"vnc slot variants", settingsOf(ConnectionType::VNC, {{"VNC", {{"host", "v"}, {"Port", 5900.9}}}}),
          "$HOST_WITH_PORT$", "v:5900"},
-        {"raw slot wrong type", settingsOf(ConnectionType::VNC, {{"VNC", {{"Host", 5}, {"Port", "80"}}}}),
-         "[$HOST_WITH_PORT$]", "[]"},
     });
 }
 

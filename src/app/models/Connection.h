@@ -1,13 +1,21 @@
 #pragma once
 
 #include "models/BaseConnection.h"
+#include "models/connection/AIConnection.h"
+#include "models/connection/ActiveDirectoryConsoleConnection.h"
 #include "models/connection/AddOnConnection.h"
 #include "models/connection/AgentConnection.h"
 #include "models/connection/AlternateConnection.h"
+#include "models/connection/AppleRemoteManagementConnection.h"
 #include "models/connection/AutofillConnection.h"
+#include "models/connection/AwsConnection.h"
+#include "models/connection/AwsIamConnection.h"
 #include "models/connection/AzureBastionConnection.h"
+#include "models/connection/AzurePIMConnection.h"
+#include "models/connection/AzureStorageConnection.h"
 #include "models/connection/BeyondTrustPasswordSafeConsoleConnection.h"
 #include "models/connection/CitrixConnection.h"
+#include "models/connection/CloudBerryRemoteAssistantConnection.h"
 #include "models/connection/CmdConnection.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/ConnectionMetaInformation.h"
@@ -15,42 +23,75 @@
 #include "models/connection/ControlRConnection.h"
 #include "models/connection/CustomImageConnection.h"
 #include "models/connection/CustomerConnection.h"
+#include "models/connection/CyberArkAccountConnection.h"
+#include "models/connection/CyberArkDashboardConnection.h"
+#include "models/connection/CyberArkPSMConnection.h"
+#include "models/connection/CyberArkPrivilegeCloudConnection.h"
+#include "models/connection/DCVConnection.h"
+#include "models/connection/DamewareConnection.h"
 #include "models/connection/DataEntryConnection.h"
+#include "models/connection/DataReportConnection.h"
+#include "models/connection/DelineaSecretServerProxyConnection.h"
+#include "models/connection/DellRemoteAccessControllerConnection.h"
 #include "models/connection/DeskRollConnection.h"
+#include "models/connection/DnsDashboardConnection.h"
+#include "models/connection/DockerManagementConnection.h"
 #include "models/connection/DocumentConnection.h"
+#include "models/connection/DropBoxConnection.h"
+#include "models/connection/EntraIDConsoleConnection.h"
 #include "models/connection/FileExplorerConnection.h"
 #include "models/connection/FtpConnection.h"
 #include "models/connection/GetScreenConnection.h"
+#include "models/connection/GoogleWorkspaceConnection.h"
 #include "models/connection/GroupConnection.h"
+#include "models/connection/HPIntegratedLightsOutConnection.h"
 #include "models/connection/HostConnection.h"
 #include "models/connection/HostListConnection.h"
+#include "models/connection/HyperVConnection.h"
 #include "models/connection/IDracConnection.h"
 #include "models/connection/ILOConnection.h"
 #include "models/connection/ITermConnection.h"
+#include "models/connection/IntelConnection.h"
 #include "models/connection/InternalConnection.h"
+#include "models/connection/InventoryReportConnection.h"
 #include "models/connection/JumpCommand.h"
 #include "models/connection/JumpConnection.h"
+#include "models/connection/JumpDesktopConnection.h"
 #include "models/connection/LogMeInConnection.h"
+#include "models/connection/MsSQLServerConsoleConnection.h"
 #include "models/connection/OTPInfo.h"
 #include "models/connection/PlayListConnection.h"
 #include "models/connection/PowerShellConnection.h"
 #include "models/connection/PowerShellUniversalConnection.h"
+#include "models/connection/ProxmoxConnection.h"
 #include "models/connection/ProxyTunnelConnection.h"
 #include "models/connection/ProxyTunnelConnectionMac.h"
 #include "models/connection/PuttyConnection.h"
 #include "models/connection/QuenduvarGatewayConnection.h"
 #include "models/connection/QuenduvarGatewayTunnelConnection.h"
 #include "models/connection/RDGatewayConnection.h"
+#include "models/connection/RDPConnection.h"
+#include "models/connection/RadminConnection.h"
 #include "models/connection/RecordingConnection.h"
+#include "models/connection/ReportToolConnection.h"
 #include "models/connection/RootConnection.h"
 #include "models/connection/RunAsConnection.h"
+#include "models/connection/S3Connection.h"
 #include "models/connection/SMBConnection.h"
+#include "models/connection/SNMPReportConnection.h"
+#include "models/connection/SalesforceCloudConnection.h"
 #include "models/connection/ScpConnection.h"
 #include "models/connection/ScriptConnection.h"
+#include "models/connection/ScriptDashboardConnection.h"
 #include "models/connection/SecurityConnection.h"
 #include "models/connection/ShortcutConnection.h"
+#include "models/connection/SkyDriveConnection.h"
 #include "models/connection/SmartFolderConnection.h"
+#include "models/connection/SpiceConnection.h"
+#include "models/connection/SplashtopDashboardConnection.h"
 #include "models/connection/SplunkConnection.h"
+#include "models/connection/StatsConnection.h"
+#include "models/connection/TeamViewerConnection.h"
 #include "models/connection/TeamViewerConsoleConnection.h"
 #include "models/connection/TemplateConnection.h"
 #include "models/connection/TerminalConnection.h"
@@ -58,9 +99,17 @@
 #include "models/connection/TerminalConnectionMobile.h"
 #include "models/connection/TerminalServerConnection.h"
 #include "models/connection/TicketingConnection.h"
+#include "models/connection/TicketingHaloPSAConnection.h"
+#include "models/connection/TicketingJiraConnection.h"
+#include "models/connection/TicketingServiceNowConnection.h"
+#include "models/connection/ToolConnection.h"
+#include "models/connection/VMRCConnection.h"
+#include "models/connection/VMWareConnection.h"
+#include "models/connection/VNCConnection.h"
 #include "models/connection/VPNConnection.h"
 #include "models/connection/VPNConnectionMac.h"
 #include "models/connection/VarnexConnection.h"
+#include "models/connection/VirtualBoxConnection.h"
 #include "models/connection/WebConnection.h"
 #include "models/connection/WebDavConnection.h"
 #include "models/connection/WindowsAdminCenterConnection.h"
@@ -549,67 +598,67 @@ namespace models {
     X(vpnUserName,                                     setVpnUserName,                                     "VPNUserName",                                     Text,       _,                             Search | Resolve) \
     /* Sub-record slots (kept as JSON until their record types exist) */ \
     X(internal,                                        setInternal,                                        "Internal",                                        Record,     InternalConnection,            Resolve) \
-    X(activeDirectoryConsole,                          setActiveDirectoryConsole,                          "ActiveDirectoryConsole",                          RawRecord,  _,                             Resolve) \
+    X(activeDirectoryConsole,                          setActiveDirectoryConsole,                          "ActiveDirectoryConsole",                          Record,     ActiveDirectoryConsoleConnection, Resolve) \
     X(addOn,                                           setAddOn,                                           "AddOn",                                           Record,     AddOnConnection,               Resolve) \
     X(agent,                                           setAgent,                                           "Agent",                                           Record,     AgentConnection,               Resolve) \
-    X(ai,                                              setAi,                                              "AI",                                              RawRecord,  _,                             Resolve) \
+    X(ai,                                              setAi,                                              "AI",                                              Record,     AIConnection,                  Resolve) \
     X(alternate,                                       setAlternate,                                       "Alternate",                                       Record,     AlternateConnection,           Resolve) \
-    X(appleRemoteManagement,                           setAppleRemoteManagement,                           "AppleRemoteManagement",                           RawRecord,  _,                             Resolve) \
+    X(appleRemoteManagement,                           setAppleRemoteManagement,                           "AppleRemoteManagement",                           Record,     AppleRemoteManagementConnection, Resolve) \
     X(autofill,                                        setAutofill,                                        "Autofill",                                        Record,     AutofillConnection,            Resolve) \
-    X(aws,                                             setAws,                                             "Aws",                                             RawRecord,  _,                             Resolve) \
-    X(awsIam,                                          setAwsIam,                                          "AwsIam",                                          RawRecord,  _,                             Resolve) \
+    X(aws,                                             setAws,                                             "Aws",                                             Record,     AwsConnection,                 Resolve) \
+    X(awsIam,                                          setAwsIam,                                          "AwsIam",                                          Record,     AwsIamConnection,              Resolve) \
     X(azureBastion,                                    setAzureBastion,                                    "AzureBastion",                                    Record,     AzureBastionConnection,        Resolve) \
-    X(azurePIM,                                        setAzurePIM,                                        "AzurePIM",                                        RawRecord,  _,                             Resolve) \
-    X(azureStorage,                                    setAzureStorage,                                    "AzureStorage",                                    RawRecord,  _,                             Resolve) \
+    X(azurePIM,                                        setAzurePIM,                                        "AzurePIM",                                        Record,     AzurePIMConnection,            Resolve) \
+    X(azureStorage,                                    setAzureStorage,                                    "AzureStorage",                                    Record,     AzureStorageConnection,        Resolve) \
     X(beyondTrustPasswordSafeConsole,                  setBeyondTrustPasswordSafeConsole,                  "BeyondTrustPasswordSafeConsole",                  Record,     BeyondTrustPasswordSafeConsoleConnection, Resolve) \
     X(citrix,                                          setCitrix,                                          "Citrix",                                          Record,     CitrixConnection,              Resolve) \
-    X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       RawRecord,  _,                             Resolve) \
+    X(cloudBerryRemoteAssistant,                       setCloudBerryRemoteAssistant,                       "CloudBerryRemoteAssistant",                       Record,     CloudBerryRemoteAssistantConnection, Resolve) \
     X(cmd,                                             setCmd,                                             "Cmd",                                             Record,     CmdConnection,                 Resolve) \
     X(controlR,                                        setControlR,                                        "ControlR",                                        Record,     ControlRConnection,            Resolve) \
     X(credentials,                                     setCredentials,                                     "Credentials",                                     Record,     CredentialsConnection,         Resolve) \
     X(customer,                                        setCustomer,                                        "Customer",                                        Record,     CustomerConnection,            Resolve) \
     X(customImage,                                     setCustomImage,                                     "CustomImage",                                     Record,     CustomImageConnection,         Resolve) \
-    X(cyberArkAccount,                                 setCyberArkAccount,                                 "CyberArkAccount",                                 RawRecord,  _,                             Resolve) \
-    X(cyberArkDashboard,                               setCyberArkDashboard,                               "CyberArkDashboard",                               RawRecord,  _,                             Resolve) \
-    X(cyberArkPrivilegeCloud,                          setCyberArkPrivilegeCloud,                          "CyberArkPrivilegeCloud",                          RawRecord,  _,                             Resolve) \
-    X(cyberArkPSM,                                     setCyberArkPSM,                                     "CyberArkPSM",                                     RawRecord,  _,                             Resolve) \
-    X(dameware,                                        setDameware,                                        "Dameware",                                        RawRecord,  _,                             Resolve) \
+    X(cyberArkAccount,                                 setCyberArkAccount,                                 "CyberArkAccount",                                 Record,     CyberArkAccountConnection,     Resolve) \
+    X(cyberArkDashboard,                               setCyberArkDashboard,                               "CyberArkDashboard",                               Record,     CyberArkDashboardConnection,   Resolve) \
+    X(cyberArkPrivilegeCloud,                          setCyberArkPrivilegeCloud,                          "CyberArkPrivilegeCloud",                          Record,     CyberArkPrivilegeCloudConnection, Resolve) \
+    X(cyberArkPSM,                                     setCyberArkPSM,                                     "CyberArkPSM",                                     Record,     CyberArkPSMConnection,         Resolve) \
+    X(dameware,                                        setDameware,                                        "Dameware",                                        Record,     DamewareConnection,            Resolve) \
     X(dataEntry,                                       setDataEntry,                                       "DataEntry",                                       Record,     DataEntryConnection,           Resolve) \
-    X(dataReport,                                      setDataReport,                                      "DataReport",                                      RawRecord,  _,                             Resolve) \
-    X(dcv,                                             setDcv,                                             "DCV",                                             RawRecord,  _,                             Resolve) \
-    X(delineaSecretServerProxy,                        setDelineaSecretServerProxy,                        "DelineaSecretServerProxy",                        RawRecord,  _,                             Resolve) \
-    X(dellRemoteAccessController,                      setDellRemoteAccessController,                      "DellRemoteAccessController",                      RawRecord,  _,                             Resolve) \
+    X(dataReport,                                      setDataReport,                                      "DataReport",                                      Record,     DataReportConnection,          Resolve) \
+    X(dcv,                                             setDcv,                                             "DCV",                                             Record,     DCVConnection,                 Resolve) \
+    X(delineaSecretServerProxy,                        setDelineaSecretServerProxy,                        "DelineaSecretServerProxy",                        Record,     DelineaSecretServerProxyConnection, Resolve) \
+    X(dellRemoteAccessController,                      setDellRemoteAccessController,                      "DellRemoteAccessController",                      Record,     DellRemoteAccessControllerConnection, Resolve) \
     X(deskRoll,                                        setDeskRoll,                                        "DeskRoll",                                        Record,     DeskRollConnection,            Resolve) \
     X(quenduvarGateway,                                setQuenduvarGateway,                                "QuenduvarGateway",                                Record,     QuenduvarGatewayConnection,    Resolve) \
     X(quenduvarGatewayTunnel,                          setQuenduvarGatewayTunnel,                          "QuenduvarGatewayTunnel",                          Record,     QuenduvarGatewayTunnelConnection, Resolve) \
-    X(dnsDashboard,                                    setDnsDashboard,                                    "DnsDashboard",                                    RawRecord,  _,                             Resolve) \
-    X(dockerManagement,                                setDockerManagement,                                "DockerManagement",                                RawRecord,  _,                             Resolve) \
+    X(dnsDashboard,                                    setDnsDashboard,                                    "DnsDashboard",                                    Record,     DnsDashboardConnection,        Resolve) \
+    X(dockerManagement,                                setDockerManagement,                                "DockerManagement",                                Record,     DockerManagementConnection,    Resolve) \
     X(document,                                        setDocument,                                        "Document",                                        Record,     DocumentConnection,            Resolve) \
-    X(dropBox,                                         setDropBox,                                         "DropBox",                                         RawRecord,  _,                             Resolve) \
+    X(dropBox,                                         setDropBox,                                         "DropBox",                                         Record,     DropBoxConnection,             Resolve) \
     X(ostrelPamDashboard,                              setOstrelPamDashboard,                              "OstrelPamDashboard",                              Record,    OSTRELPamDashboardConnection,  Resolve) \
-    X(entraIDConsole,                                  setEntraIDConsole,                                  "EntraIDConsole",                                  RawRecord,  _,                             Resolve) \
+    X(entraIDConsole,                                  setEntraIDConsole,                                  "EntraIDConsole",                                  Record,     EntraIDConsoleConnection,      Resolve) \
     X(events,                                          setEvents,                                          "Events",                                          Record,     ConnectionEvents,              Resolve) \
     X(fileExplorer,                                    setFileExplorer,                                    "FileExplorer",                                    Record,     FileExplorerConnection,        Resolve) \
     X(ftp,                                             setFtp,                                             "Ftp",                                             Record,     FtpConnection,                 Resolve) \
     X(getScreen,                                       setGetScreen,                                       "GetScreen",                                       Record,     GetScreenConnection,           Resolve) \
-    X(googleWorkspace,                                 setGoogleWorkspace,                                 "GoogleWorkspace",                                 RawRecord,  _,                             Resolve) \
+    X(googleWorkspace,                                 setGoogleWorkspace,                                 "GoogleWorkspace",                                 Record,     GoogleWorkspaceConnection,     Resolve) \
     X(groupDetails,                                    setGroupDetails,                                    "GroupDetails",                                    Record,     GroupConnection,               Resolve) \
     X(hostDetails,                                     setHostDetails,                                     "HostDetails",                                     Record,     HostConnection,                Resolve) \
     X(hostListDetails,                                 setHostListDetails,                                 "HostListDetails",                                 Record,     HostListConnection,            Resolve) \
-    X(hpIntegratedLightsOut,                           setHpIntegratedLightsOut,                           "HPIntegratedLightsOut",                           RawRecord,  _,                             Resolve) \
+    X(hpIntegratedLightsOut,                           setHpIntegratedLightsOut,                           "HPIntegratedLightsOut",                           Record,     HPIntegratedLightsOutConnection, Resolve) \
     X(varnex,                                          setVarnex,                                          "Varnex",                                          Record,     VarnexConnection,              Resolve) \
-    X(hyperV,                                          setHyperV,                                          "HyperV",                                          RawRecord,  _,                             Resolve) \
+    X(hyperV,                                          setHyperV,                                          "HyperV",                                          Record,     HyperVConnection,              Resolve) \
     X(iDrac,                                           setIDrac,                                           "IDrac",                                           Record,     IDracConnection,               Resolve) \
     X(ilo,                                             setIlo,                                             "ILO",                                             Record,     ILOConnection,                 Resolve) \
-    X(intel,                                           setIntel,                                           "Intel",                                           RawRecord,  _,                             Resolve) \
-    X(inventoryReport,                                 setInventoryReport,                                 "InventoryReport",                                 RawRecord,  _,                             Resolve) \
+    X(intel,                                           setIntel,                                           "Intel",                                           Record,     IntelConnection,               Resolve) \
+    X(inventoryReport,                                 setInventoryReport,                                 "InventoryReport",                                 Record,     InventoryReportConnection,     Resolve) \
     X(iTerm,                                           setITerm,                                           "ITerm",                                           Record,     ITermConnection,               Resolve) \
     X(jump,                                            setJump,                                            "Jump",                                            Record,     JumpConnection,                Resolve) \
     X(jumpCommand,                                     setJumpCommand,                                     "JumpCommand",                                     Record,     JumpCommand,                   Resolve) \
-    X(jumpDesktop,                                     setJumpDesktop,                                     "JumpDesktop",                                     RawRecord,  _,                             Resolve) \
+    X(jumpDesktop,                                     setJumpDesktop,                                     "JumpDesktop",                                     Record,     JumpDesktopConnection,         Resolve) \
     X(logMeIn,                                         setLogMeIn,                                         "LogMeIn",                                         Record,     LogMeInConnection,             Resolve) \
     X(metaInformation,                                 setMetaInformation,                                 "MetaInformation",                                 Record,     ConnectionMetaInformation,     Resolve) \
-    X(msSQLServerConsole,                              setMsSQLServerConsole,                              "MsSQLServerConsole",                              RawRecord,  _,                             Resolve) \
+    X(msSQLServerConsole,                              setMsSQLServerConsole,                              "MsSQLServerConsole",                              Record,     MsSQLServerConsoleConnection,  Resolve) \
     X(otp,                                             setOtp,                                             "OTP",                                             Record,     ConnectionOTP,                 Resolve) \
     X(pam,                                             setPam,                                             "PAM",                                             Record,    PamConnection,                 Resolve) \
     X(pamProvider,                                     setPamProvider,                                     "PAMProvider",                                     Record,    PamProviderConnection,         Resolve) \
@@ -617,34 +666,34 @@ namespace models {
     X(playList,                                        setPlayList,                                        "PlayList",                                        Record,     PlayListConnection,            Resolve) \
     X(powerShell,                                      setPowerShell,                                      "PowerShell",                                      Record,     PowerShellConnection,          Resolve) \
     X(powerShellUniversal,                             setPowerShellUniversal,                             "PowerShellUniversal",                             Record,     PowerShellUniversalConnection, Resolve) \
-    X(proxmox,                                         setProxmox,                                         "Proxmox",                                         RawRecord,  _,                             Resolve) \
+    X(proxmox,                                         setProxmox,                                         "Proxmox",                                         Record,     ProxmoxConnection,             Resolve) \
     X(proxyTunnel,                                     setProxyTunnel,                                     "ProxyTunnel",                                     Record,     ProxyTunnelConnection,         Resolve) \
     X(proxyTunnelMac,                                  setProxyTunnelMac,                                  "ProxyTunnelMac",                                  Record,     ProxyTunnelConnectionMac,      Resolve) \
     X(putty,                                           setPutty,                                           "Putty",                                           Record,     PuttyConnection,               Resolve) \
-    X(radmin,                                          setRadmin,                                          "Radmin",                                          RawRecord,  _,                             Resolve) \
+    X(radmin,                                          setRadmin,                                          "Radmin",                                          Record,     RadminConnection,              Resolve) \
     X(rdGateway,                                       setRdGateway,                                       "RDGateway",                                       Record,     RDGatewayConnection,           Resolve) \
-    X(rdp,                                             setRdp,                                             "RDP",                                             RawRecord,  _,                             Resolve) \
+    X(rdp,                                             setRdp,                                             "RDP",                                             Record,     RDPConnection,                 Resolve) \
     X(recording,                                       setRecording,                                       "Recording",                                       Record,     RecordingConnection,           Resolve) \
-    X(reportTool,                                      setReportTool,                                      "ReportTool",                                      RawRecord,  _,                             Resolve) \
+    X(reportTool,                                      setReportTool,                                      "ReportTool",                                      Record,     ReportToolConnection,          Resolve) \
     X(root,                                            setRoot,                                            "Root",                                            Record,     RootConnection,                Resolve) \
     X(runAsConnection,                                 setRunAsConnection,                                 "RunAsConnection",                                 Record,     RunAsConnection,               Resolve) \
-    X(s3,                                              setS3,                                              "S3",                                              RawRecord,  _,                             Resolve) \
-    X(salesforcesCloud,                                setSalesforcesCloud,                                "SalesforcesCloud",                                RawRecord,  _,                             Resolve) \
+    X(s3,                                              setS3,                                              "S3",                                              Record,     S3Connection,                  Resolve) \
+    X(salesforcesCloud,                                setSalesforcesCloud,                                "SalesforcesCloud",                                Record,     SalesforceCloudConnection,     Resolve) \
     X(scp,                                             setScp,                                             "Scp",                                             Record,     ScpConnection,                 Resolve) \
     X(script,                                          setScript,                                          "Script",                                          Record,     ScriptConnection,              Resolve) \
-    X(scriptDashboard,                                 setScriptDashboard,                                 "ScriptDashboard",                                 RawRecord,  _,                             Resolve) \
+    X(scriptDashboard,                                 setScriptDashboard,                                 "ScriptDashboard",                                 Record,     ScriptDashboardConnection,     Resolve) \
     X(security,                                        setSecurity,                                        "Security",                                        Record,     SecurityConnection,            Resolve) \
     X(shortcut,                                        setShortcut,                                        "Shortcut",                                        Record,     ShortcutConnection,            Resolve) \
-    X(skyDrive,                                        setSkyDrive,                                        "SkyDrive",                                        RawRecord,  _,                             Resolve) \
+    X(skyDrive,                                        setSkyDrive,                                        "SkyDrive",                                        Record,     SkyDriveConnection,            Resolve) \
     X(smartFolder,                                     setSmartFolder,                                     "SmartFolder",                                     Record,     SmartFolderConnection,         Resolve) \
     X(smb,                                             setSmb,                                             "SMB",                                             Record,     SMBConnection,                 Resolve) \
-    X(snmpReport,                                      setSnmpReport,                                      "SNMPReport",                                      RawRecord,  _,                             Resolve) \
-    X(spice,                                           setSpice,                                           "Spice",                                           RawRecord,  _,                             Resolve) \
-    X(splashtopDashboard,                              setSplashtopDashboard,                              "SplashtopDashboard",                              RawRecord,  _,                             Resolve) \
+    X(snmpReport,                                      setSnmpReport,                                      "SNMPReport",                                      Record,     SNMPReportConnection,          Resolve) \
+    X(spice,                                           setSpice,                                           "Spice",                                           Record,     SpiceConnection,               Resolve) \
+    X(splashtopDashboard,                              setSplashtopDashboard,                              "SplashtopDashboard",                              Record,     SplashtopDashboardConnection,  Resolve) \
     X(splunk,                                          setSplunk,                                          "Splunk",                                          Record,     SplunkConnection,              Resolve) \
-    X(stats,                                           setStats,                                           "Stats",                                           RawRecord,  _,                             Resolve) \
+    X(stats,                                           setStats,                                           "Stats",                                           Record,     StatsConnection,               Resolve) \
     X(sync,                                            setSync,                                            "Sync",                                            Record,    SyncConnection,                Resolve) \
-    X(teamViewer,                                      setTeamViewer,                                      "TeamViewer",                                      RawRecord,  _,                             Resolve) \
+    X(teamViewer,                                      setTeamViewer,                                      "TeamViewer",                                      Record,     TeamViewerConnection,          Resolve) \
     X(teamViewerConsole,                               setTeamViewerConsole,                               "TeamViewerConsole",                               Record,     TeamViewerConsoleConnection,   Resolve) \
     X(template_,                                       setTemplate,                                        "Template",                                        Record,     TemplateConnection,            Resolve) \
     X(terminal,                                        setTerminal,                                        "Terminal",                                        Record,     TerminalConnection,            Resolve) \
@@ -652,14 +701,14 @@ namespace models {
     X(terminalMac,                                     setTerminalMac,                                     "TerminalMac",                                     Record,     TerminalConnectionMac,         Resolve) \
     X(terminalMobile,                                  setTerminalMobile,                                  "TerminalMobile",                                  Record,     TerminalConnectionMobile,      Resolve) \
     X(ticketing,                                       setTicketing,                                       "Ticketing",                                       Record,     TicketingConnection,           Resolve) \
-    X(ticketingHaloPSA,                                setTicketingHaloPSA,                                "TicketingHaloPSA",                                RawRecord,  _,                             Resolve) \
-    X(ticketingJira,                                   setTicketingJira,                                   "TicketingJira",                                   RawRecord,  _,                             Resolve) \
-    X(ticketingServiceNow,                             setTicketingServiceNow,                             "TicketingServiceNow",                             RawRecord,  _,                             Resolve) \
-    X(tools,                                           setTools,                                           "Tools",                                           RawRecord,  _,                             Resolve) \
-    X(virtualBox,                                      setVirtualBox,                                      "VirtualBox",                                      RawRecord,  _,                             Resolve) \
-    X(vmrc,                                            setVmrc,                                            "VMRC",                                            RawRecord,  _,                             Resolve) \
-    X(vmWare,                                          setVmWare,                                          "VMWare",                                          RawRecord,  _,                             Resolve) \
-    X(vnc,                                             setVnc,                                             "VNC",                                             RawRecord,  _,                             Resolve) \
+    X(ticketingHaloPSA,                                setTicketingHaloPSA,                                "TicketingHaloPSA",                                Record,     TicketingHaloPSAConnection,    Resolve) \
+    X(ticketingJira,                                   setTicketingJira,                                   "TicketingJira",                                   Record,     TicketingJiraConnection,       Resolve) \
+    X(ticketingServiceNow,                             setTicketingServiceNow,                             "TicketingServiceNow",                             Record,     TicketingServiceNowConnection, Resolve) \
+    X(tools,                                           setTools,                                           "Tools",                                           Record,     ToolConnection,                Resolve) \
+    X(virtualBox,                                      setVirtualBox,                                      "VirtualBox",                                      Record,     VirtualBoxConnection,          Resolve) \
+    X(vmrc,                                            setVmrc,                                            "VMRC",                                            Record,     VMRCConnection,                Resolve) \
+    X(vmWare,                                          setVmWare,                                          "VMWare",                                          Record,     VMWareConnection,              Resolve) \
+    X(vnc,                                             setVnc,                                             "VNC",                                             Record,     VNCConnection,                 Resolve) \
     X(vpn,                                             setVpn,                                             "VPN",                                             Record,     VPNConnection,                 Resolve) \
     X(vpnMac,                                          setVpnMac,                                          "VPNMac",                                          Record,     VPNConnectionMac,              Resolve) \
     X(web,                                             setWeb,                                             "Web",                                             Record,     WebConnection,                 Resolve) \

@@ -35,24 +35,10 @@ bool isStep(FieldKind kind)
 TEST(ResolveTables, PendingStepsAreTheRawRowsFlaggedResolve)
 {
     const std::map<std::string, KeySet> pending = {
-        {"PamConnection",
-         {"AWS"}},
-        {"PamProviderConnection",
-         {"AWS"}},
-        {"SyncConnection",
-         {"LansweeperAssetQueryParameters"}},
         {"VPNConnection",
          {"SSHGateways"}},
         {"WebConnection",
          {"CustomAutoFillHtmlItems", "CustomAutoFillHtmlItemsList", "EquivalentUrlItems", "EquivalentUrlItemsList"}},
-        {"Connection",
-         {"ActiveDirectoryConsole", "AI", "AppleRemoteManagement", "Aws", "AwsIam", "AzurePIM", "AzureStorage",
-          "CloudBerryRemoteAssistant", "CyberArkAccount", "CyberArkDashboard", "CyberArkPrivilegeCloud",
-          "CyberArkPSM", "Dameware", "DataReport", "DCV", "DelineaSecretServerProxy", "DellRemoteAccessController",
-          "DnsDashboard", "DockerManagement", "DropBox", "EntraIDConsole", "GoogleWorkspace", "HPIntegratedLightsOut",
-          "HyperV", "Intel", "InventoryReport", "JumpDesktop", "MsSQLServerConsole", "Proxmox", "Radmin", "RDP",
-          "ReportTool", "S3", "SalesforcesCloud", "ScriptDashboard", "SkyDrive", "SNMPReport", "Spice", "SplashtopDashboard", "Stats", "TeamViewer",
-          "TicketingHaloPSA", "TicketingJira", "TicketingServiceNow", "Tools", "VirtualBox", "VMRC", "VMWare", "VNC"}},
     };
     std::map<std::string, KeySet> found;
     for (const RecordType* type : RecordType::registered())

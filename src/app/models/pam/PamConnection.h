@@ -2,6 +2,7 @@
 
 #include "models/BaseConnection.h"
 #include "models/RecordMacros.h"
+#include "models/connection/AWSAccountInfo.h"
 #include "models/connection/DependantComputer.h"
 #include "models/enums/ConnectionUserNameFormat.h"
 #include "models/enums/CredentialStatus.h"
@@ -32,12 +33,12 @@ namespace models {
 
 // The managed account of a privileged-access entry, held under "PAM": its kind, credentials
 // and their protected forms, reset schedule, heartbeat, policies, check-outs, one-time-password
-// settings and SSH keys. "AWS" stays raw JSON until its record type is declared.
+// settings and SSH keys.
 #define QV_FIELDS_PamConnection(X) \
     X(accountLifecyclePolicy,          setAccountLifecyclePolicy,          "AccountLifecyclePolicy",          Record,     AccountLifecyclePolicyInfo,     Resolve) \
     X(anyIdentityTemplateID,           setAnyIdentityTemplateID,           "AnyIdentityTemplateID",           Text,       _,                              Resolve) \
     X(autoResetPasswordOnChecking,     setAutoResetPasswordOnChecking,     "AutoResetPasswordOnChecking",     Bool,       _,                              0) \
-    X(aws,                             setAws,                             "AWS",                             RawRecord,  _,                              Resolve) \
+    X(aws,                             setAws,                             "AWS",                             Record,     AWSAccountInfo,                 Resolve) \
     X(certificateInfo,                 setCertificateInfo,                 "CertificateInfo",                 Record,     CertificateInfo,                Resolve) \
     X(checkoutPolicy,                  setCheckoutPolicy,                  "CheckoutPolicy",                  Record,     PamCheckoutPolicyInfo,          Resolve) \
     X(checkouts,                       setCheckouts,                       "Checkouts",                       RecordList, PamCheckout,                    Resolve) \

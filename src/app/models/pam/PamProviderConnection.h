@@ -2,6 +2,7 @@
 
 #include "models/BaseConnection.h"
 #include "models/RecordMacros.h"
+#include "models/connection/AWSProviderInfo.h"
 #include "models/enums/CredentialSourceMode.h"
 #include "models/enums/Distribution.h"
 #include "models/enums/PamConnectionType.h"
@@ -20,13 +21,12 @@
 namespace models {
 
 // The server-side connection to a system whose privileged accounts the server manages, held under
-// "PAMProvider". The order is the stored one, not strictly alphabetical. "AWS" stays raw JSON until
-// its record type is declared.
+// "PAMProvider". The order is the stored one, not strictly alphabetical.
 #define QV_FIELDS_PamProviderConnection(X) \
     X(accountLifecyclePolicy,       setAccountLifecyclePolicy,       "AccountLifecyclePolicy",       Record,     AccountLifecyclePolicyInfo,   Resolve) \
     X(anyIdentityTemplateID,        setAnyIdentityTemplateID,        "AnyIdentityTemplateID",        Text,       _,                            Resolve) \
     X(authenticationDatabase,       setAuthenticationDatabase,       "AuthenticationDatabase",       Text,       _,                            Resolve) \
-    X(aws,                          setAws,                          "AWS",                          RawRecord,  _,                            Resolve) \
+    X(aws,                          setAws,                          "AWS",                          Record,     AWSProviderInfo,              Resolve) \
     X(checkoutPolicy,               setCheckoutPolicy,               "CheckoutPolicy",               Record,     PamCheckoutPolicyInfo,        Resolve) \
     X(clientID,                     setClientID,                     "ClientID",                     Text,       _,                            Resolve) \
     X(connectionStringProperties,   setConnectionStringProperties,   "ConnectionStringProperties",   TextList,   _,                            0) \

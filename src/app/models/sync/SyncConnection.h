@@ -2,6 +2,7 @@
 
 #include "models/BaseConnection.h"
 #include "models/RecordMacros.h"
+#include "models/connection/LansweeperAssetQueryParameters.h"
 #include "models/enums/ActiveDirectoryComputerType.h"
 #include "models/enums/ActiveDirectoryDomainType.h"
 #include "models/enums/ActiveDirectoryDuplicateCheck.h"
@@ -38,8 +39,7 @@ namespace models {
 
 // The settings of a synchronizer entry, held under "Sync": the keys of every source side by side,
 // whatever "SyncType" names, in case-blind alphabetical order. Keys keep their stored spellings
-// ("LansweeperUseMyAcountSettings", "VMwareApiMode"). "LansweeperAssetQueryParameters" stays raw JSON
-// until its record type is declared.
+// ("LansweeperUseMyAcountSettings", "VMwareApiMode").
 #define QV_FIELDS_SyncConnection(X) \
     X(activeDirectoryComputerType,        setActiveDirectoryComputerType,        "ActiveDirectoryComputerType",        Enum,       ActiveDirectoryComputerType,     0) \
     X(activeDirectoryFilter,              setActiveDirectoryFilter,              "ActiveDirectoryFilter",              Text,       _,                               Resolve) \
@@ -120,7 +120,7 @@ namespace models {
     X(jamfSelectedGroupMatchOption,       setJamfSelectedGroupMatchOption,       "JamfSelectedGroupMatchOption",       Enum,       SearchItemLogicalOperator,       0) \
     X(jamfUrl,                            setJamfUrl,                            "JamfUrl",                            Text,       _,                               Resolve) \
     X(keePassEntryType,                   setKeePassEntryType,                   "KeePassEntryType",                   Enum,       XmlTransferType,                 0) \
-    X(lansweeperAssetQueryParameters,     setLansweeperAssetQueryParameters,     "LansweeperAssetQueryParameters",     RawRecord,  _,                               Resolve) \
+    X(lansweeperAssetQueryParameters,     setLansweeperAssetQueryParameters,     "LansweeperAssetQueryParameters",     Record,     LansweeperAssetQueryParameters,  Resolve) \
     X(lansweeperIdentityCode,             setLansweeperIdentityCode,             "LansweeperIdentityCode",             Text,       _,                               Secret | Resolve) \
     X(lansweeperSite,                     setLansweeperSite,                     "LansweeperSite",                     Text,       _,                               Resolve) \
     X(lansweeperSiteID,                   setLansweeperSiteID,                   "LansweeperSiteID",                   Text,       _,                               Resolve) \

@@ -1,0 +1,7 @@
+#include "models/connection/AIConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(AIConnection, QV_FIELDS_AIConnection)
+
+} // namespace models

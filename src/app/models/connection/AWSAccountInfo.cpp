@@ -1,0 +1,7 @@
+#include "models/connection/AWSAccountInfo.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(AWSAccountInfo, QV_FIELDS_AWSAccountInfo)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/CyberArkDashboardConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(CyberArkDashboardConnection, QV_FIELDS_CyberArkDashboardConnection)
+
+} // namespace models

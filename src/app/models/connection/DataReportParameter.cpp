@@ -1,0 +1,7 @@
+#include "models/connection/DataReportParameter.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(DataReportParameter, QV_FIELDS_DataReportParameter)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/DockerManagementConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(DockerManagementConnection, QV_FIELDS_DockerManagementConnection)
+
+} // namespace models

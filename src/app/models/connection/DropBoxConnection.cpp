@@ -1,0 +1,7 @@
+#include "models/connection/DropBoxConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(DropBoxConnection, QV_FIELDS_DropBoxConnection)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/EntraIDConsoleConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(EntraIDConsoleConnection, QV_FIELDS_EntraIDConsoleConnection)
+
+} // namespace models

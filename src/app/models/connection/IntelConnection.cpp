@@ -1,0 +1,7 @@
+#include "models/connection/IntelConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(IntelConnection, QV_FIELDS_IntelConnection)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/LansweeperFilterCondition.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(LansweeperFilterCondition, QV_FIELDS_LansweeperFilterCondition)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/MCPHttpHeader.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(MCPHttpHeader, QV_FIELDS_MCPHttpHeader)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/ScriptDashboardConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(ScriptDashboardConnection, QV_FIELDS_ScriptDashboardConnection)
+
+} // namespace models

@@ -1,0 +1,7 @@
+#include "models/connection/VMRCConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(VMRCConnection, QV_FIELDS_VMRCConnection)
+
+} // namespace models

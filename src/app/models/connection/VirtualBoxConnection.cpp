@@ -1,0 +1,7 @@
+#include "models/connection/VirtualBoxConnection.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(VirtualBoxConnection, QV_FIELDS_VirtualBoxConnection)
+
+} // namespace models
