@@ -11,9 +11,9 @@ namespace models {
 // More field flags (RecordType.h has the others).
 namespace FieldFlag {
 // A RawRecord whose every member must be a text: a map of text to text.
-inline constexpr quint32 TextMap = 1u << 8;
+inline constexpr quint32 TextMap = 1u << 11;
 // A RawList whose every item must be a number, kept truncated to an integer.
-inline constexpr quint32 IntList = 1u << 9;
+inline constexpr quint32 IntList = 1u << 12;
 // StrictList on a TextList: every item must be a text, null items fail the read.
 } // namespace FieldFlag
 
