@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 
+#include <vector>
+
 using models::DocumentConnectionType;
 
 namespace {
@@ -89,9 +91,9 @@ TEST(TelemetryBuffer, TenAppendsAtOnceEndAsOneFileOfTenEvents)
     TelemetryHome t;
     QList<Json> heard;
     FileHelper::setTelemetryMonitor([&heard](const Json& e, const QString&) { heard << e; });
-    QList<QCoro::Task<>> pending;
+    std::vector<QCoro::Task<>> pending;
     for (int i = 0; i < 10; ++i) {
-        pending.append(FileHelper::writeOpenSearchEvent(Json{{"n", i}}, QStringLiteral("general_events")));
+        pending.push_back(FileHelper::writeOpenSearchEvent(Json{{"n", i}}, QStringLiteral("general_events")));
     }
     for (auto& task : pending) {
         runTask(std::move(task));
@@ -143,5 +145,5 @@ TEST(TelemetryBuffer, AnAppendAfterADamagedFileKeepsTheNewEvent)
     runTask(FileHelper::writeOpenSearchEvent(Json{{"e", 2}}, QStringLiteral("general_events")));
     const auto drained = runTask(FileHelper::readOpenSearchEvents());
     ASSERT_EQ(drained->size(), 1);
-    EXPECT_EQ(drained->at(0).events, QList<Json>{Json{{"e", 2}}});
+    EXPECT_EQ(drained->at(0).events, (QList<Json>{Json{{"e", 2}}}));
 }
