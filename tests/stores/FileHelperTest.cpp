@@ -1,3 +1,4 @@
+#include "core/FilePort.h"
 #include "core/LogHelper.h"
 #include "stores/FileHelper.h"
 #include "support/Async.h"
@@ -7,6 +8,8 @@
 
 #include <QDir>
 #include <QFile>
+
+#include <vector>
 
 using models::DocumentConnectionType;
 
@@ -89,9 +92,9 @@ TEST(TelemetryBuffer, TenAppendsAtOnceEndAsOneFileOfTenEvents)
     TelemetryHome t;
     QList<Json> heard;
     FileHelper::setTelemetryMonitor([&heard](const Json& e, const QString&) { heard << e; });
-    QList<QCoro::Task<>> pending;
+    std::vector<QCoro::Task<>> pending;
     for (int i = 0; i < 10; ++i) {
-        pending.append(FileHelper::writeOpenSearchEvent(Json{{"n", i}}, QStringLiteral("general_events")));
+        pending.push_back(FileHelper::writeOpenSearchEvent(Json{{"n", i}}, QStringLiteral("general_events")));
     }
     for (auto& task : pending) {
         runTask(std::move(task));
@@ -143,5 +146,41 @@ TEST(TelemetryBuffer, AnAppendAfterADamagedFileKeepsTheNewEvent)
     runTask(FileHelper::writeOpenSearchEvent(Json{{"e", 2}}, QStringLiteral("general_events")));
     const auto drained = runTask(FileHelper::readOpenSearchEvents());
     ASSERT_EQ(drained->size(), 1);
-    EXPECT_EQ(drained->at(0).events, QList<Json>{Json{{"e", 2}}});
+    EXPECT_EQ(drained->at(0).events, (QList<Json>{Json{{"e", 2}}}));
+}
+
+namespace {
+struct PickerDouble : FilePort::Presenter {
+    PickerDouble() { FilePort::setPresenter(this); }
+    ~PickerDouble() override { FilePort::setPresenter(nullptr); }
+    QCoro::Task<std::optional<QString>> saveFile(QWidget*, QString, QStringList, QString) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> chooseFolder(QWidget*) override { co_return std::nullopt; }
+    QCoro::Task<std::optional<QString>> pickFile(QWidget*, QString) override
+    {
+        lockSkippedWhileOpen = skipLocked;
+        const std::optional<QString> chosen = answer;
+        co_return chosen;
+    }
+    bool openWithDefaultApplication(const QUrl&) override { return false; }
+    std::optional<QString> answer;
+    bool skipLocked = false;
+    bool lockSkippedWhileOpen = false;
+};
+} // namespace
+
+TEST(FilePicker, HoldsTheLockOffWhileOpenAndHandsTheFileOn)
+{
+    PickerDouble picker;
+    FileHelper::setSkipLockedSetter([&picker](bool on) { picker.skipLocked = on; });
+    std::function<QCoro::Task<QString>(QString, QWidget*)> upload = [](QString path, QWidget*) -> QCoro::Task<QString> {
+        co_return QStringLiteral("uploaded ") + path;
+    };
+    EXPECT_EQ(runTask(FileHelper::showFilePickerSelector<QString>(upload, nullptr)), std::nullopt);
+    EXPECT_TRUE(picker.lockSkippedWhileOpen);
+    EXPECT_FALSE(picker.skipLocked);
+    picker.answer = QStringLiteral("/tmp/a.txt");
+    EXPECT_EQ(runTask(FileHelper::showFilePickerSelector<QString>(upload, nullptr, true)), QStringLiteral("/tmp/a.txt"));
+    EXPECT_EQ(runTask(FileHelper::showFilePickerSelector<QString>(upload, nullptr)), QStringLiteral("uploaded /tmp/a.txt"));
+    EXPECT_FALSE(picker.skipLocked);
+    FileHelper::setSkipLockedSetter({});
 }

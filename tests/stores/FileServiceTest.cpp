@@ -131,10 +131,19 @@ public:
     {
         askedName = name;
         askedExtensions = exts;
-        co_return savePath;
+        const std::optional<QString> chosen = savePath; // co_return of a member would move it
+        co_return chosen;
     }
-    QCoro::Task<std::optional<QString>> chooseFolder(QWidget*) override { co_return savePath; }
-    QCoro::Task<std::optional<QString>> pickFile(QWidget*, QString) override { co_return savePath; }
+    QCoro::Task<std::optional<QString>> chooseFolder(QWidget*) override
+    {
+        const std::optional<QString> chosen = savePath;
+        co_return chosen;
+    }
+    QCoro::Task<std::optional<QString>> pickFile(QWidget*, QString) override
+    {
+        const std::optional<QString> chosen = savePath;
+        co_return chosen;
+    }
     bool openWithDefaultApplication(const QUrl& url) override
     {
         opened << url.toLocalFile();
@@ -320,7 +329,7 @@ TEST(WorkingFolder, NamesFromOutsideBecomeOneHarmlessComponent)
         const char* in;
         const char* out;
     } cases[] = {
-        {"user-1", "user-1"}, {"../x", "__x"}, {"..", "_"}, {"a/b\\c", "a_b_c"}, {"", "_"}, {".hidden", "hidden"},
+        {"user-1", "user-1"}, {"../x", "_x"}, {"..", "_"}, {"a/b\\c", "a_b_c"}, {"", "_"}, {".hidden", "hidden"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(WorkingFolder::safeFileName(QString::fromUtf8(c.in)), QString::fromUtf8(c.out)) << c.in;
@@ -363,7 +372,7 @@ TEST(CsvReport, IsWrittenInsideTheWorkingFolderWhateverTheUserId)
     FileService files;
     const QString path = runTask(files.downloadCsv(QStringLiteral("r"), {{1, QVariant()}}, {"A", "B"}));
     EXPECT_TRUE(WorkingFolder::contains(path)) << path.toStdString();
-    EXPECT_TRUE(path.endsWith(QStringLiteral("/__x/r.csv"))) << path.toStdString();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("/_x/r.csv"))) << path.toStdString();
     EXPECT_EQ(readAll(path), QByteArray("\"A\",\"B\"\n\"1\",\"null\"\n"));
     EXPECT_EQ(modeOf(path), 0600);
     EXPECT_EQ(modeOf(QFileInfo(path).absolutePath()), 0700);

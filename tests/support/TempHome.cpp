@@ -1,6 +1,7 @@
 #include "support/TempHome.h"
 
 #include <QDir>
+#include <QFile>
 
 namespace {
 const char* const kVars[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME",
@@ -14,6 +15,10 @@ TempHome::TempHome()
         m_saved[i] = {kVars[i], qgetenv(kVars[i]), qEnvironmentVariableIsSet(kVars[i])};
         const QString p = m_dir.path() + QString::fromLatin1(kSub[i]);
         QDir().mkpath(p);
+        if (i == 5) {
+            // A runtime folder is private, or Qt complains about it.
+            QFile::setPermissions(p, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
         qputenv(kVars[i], p.toLocal8Bit());
     }
 }

@@ -47,7 +47,12 @@ TEST(AtelionIcons, TextsParseLeniently)
     color.color = QStringLiteral("#3AA3FF");
     color.monogram = QString();
     EXPECT_EQ(color.encode(), QStringLiteral(R"({"style":"color","color":"#3AA3FF"})"));
-    EXPECT_EQ(AtelionIcon::tryParse(color.encode()), color.copyWith(std::nullopt, std::nullopt, std::nullopt));
+    // The empty monogram is not written, so it reads back absent.
+    AtelionIcon expected = color;
+    expected.monogram.reset();
+    EXPECT_EQ(AtelionIcon::tryParse(color.encode()), expected);
+    EXPECT_EQ(color.copyWith(AtelionIconStyle::image).imageId, std::nullopt);
+    EXPECT_EQ(color.copyWith(std::nullopt, QStringLiteral("#000000")).color, QStringLiteral("#000000"));
 }
 
 TEST(AtelionIcons, ColoursAndInitials)

@@ -2,6 +2,12 @@
 #include "ui/FolderHelper.h"
 #include "ui/GlyphTable.h"
 #include "ui/ImageHelper.h"
+#include "ui/TroubleshootMarks.h"
+
+#include <QImage>
+#include <QLabel>
+
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -227,4 +233,25 @@ TEST(Troubleshooting, FlagsBecomeProblemsHighestFirst)
     EXPECT_EQ(TroubleShootService::getEntryTroubleshootAnalysisMessages(127).size(), 7);
     EXPECT_EQ(TroubleShootService::getEntryTroubleshootAnalysisCount(128 | 1), 1);
     EXPECT_EQ(TroubleShootService::legendKey(EntryTroubleshootPriority::Medium), QStringLiteral("lblMediumPriority"));
+}
+
+TEST(Troubleshooting, MarksCarryThePriorityColourAndTooltip)
+{
+    EXPECT_EQ(TroubleshootMarks::getPriorityTreeIcon(std::nullopt), nullptr);
+    std::unique_ptr<QWidget> tree(TroubleshootMarks::getPriorityTreeIcon(EntryTroubleshootPriority::High));
+    ASSERT_NE(tree, nullptr);
+    EXPECT_EQ(tree->toolTip(), QStringLiteral("lblEntryUnhealthy"));
+    EXPECT_EQ(tree->size(), QSize(16, 16));
+    const QImage mark = static_cast<QLabel*>(tree.get())->pixmap().toImage();
+    bool red = false;
+    for (int y = 0; y < mark.height(); ++y) {
+        for (int x = 0; x < mark.width(); ++x) {
+            red = red || (qAlpha(mark.pixel(x, y)) > 200 && mark.pixelColor(x, y).rgb() == QColor(0xF4, 0x43, 0x36).rgb());
+        }
+    }
+    EXPECT_TRUE(red);
+    std::unique_ptr<QWidget> legend(TroubleshootMarks::getProrityIcon(EntryTroubleshootPriority::Low));
+    EXPECT_EQ(legend->toolTip(), QStringLiteral("lblLowPriority"));
+    EXPECT_TRUE(legend->styleSheet().contains(QStringLiteral("#4caf50")));
+    EXPECT_EQ(TroubleshootMarks::getLegend(std::nullopt), QString());
 }

@@ -1,6 +1,7 @@
 #include "stores/FileHelper.h"
 
 #include "core/AppPaths.h"
+#include "core/FilePort.h"
 #include "core/LogHelper.h"
 #include "core/PreferenceService.h"
 #include "core/StringHelper.h"
@@ -45,7 +46,39 @@ bool preferenceSet(const QVariant& value)
     return value.typeId() == QMetaType::Bool ? value.toBool() : value.toString() == QStringLiteral("true");
 }
 
+std::function<void(bool)>& skipLockedSetter()
+{
+    static std::function<void(bool)> setter;
+    return setter;
+}
+
 } // namespace
+
+void FileHelper::setSkipLockedSetter(std::function<void(bool)> setter)
+{
+    skipLockedSetter() = std::move(setter);
+}
+
+QCoro::Task<std::optional<QString>> FileHelper::pickOneFile(QWidget* context)
+{
+    // The system dialog takes the focus: the app lock must not start meanwhile.
+    if (skipLockedSetter()) {
+        skipLockedSetter()(true);
+    }
+    std::optional<QString> path;
+    try {
+        path = co_await FilePort::pickFile(context);
+    } catch (...) {
+        if (skipLockedSetter()) {
+            skipLockedSetter()(false);
+        }
+        throw;
+    }
+    if (skipLockedSetter()) {
+        skipLockedSetter()(false);
+    }
+    co_return path;
+}
 
 const QList<std::pair<DocumentConnectionType, QStringList>>& FileHelper::fileTypes()
 {

@@ -4,12 +4,14 @@
 #include "models/enums/DocumentConnectionType.h"
 
 #include <QCoroTask>
+#include <QWidget>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // One buffered telemetry file, ready for the bulk upload.
@@ -34,6 +36,16 @@ public:
     // True when the user's documents folder holds a file of that name.
     static bool fileExistInDocuments(const QString& name);
 
+    // Shows the system open dialog for one file, with the app lock held off while it
+    // has the focus. Nothing when cancelled; the chosen path with `skipUpload`, else
+    // the result of `upload` on it.
+    template <typename T>
+    static QCoro::Task<std::optional<T>> showFilePickerSelector(std::function<QCoro::Task<T>(QString path, QWidget* context)> upload,
+                                                                QWidget* context, bool skipUpload = false);
+    static QCoro::Task<std::optional<QString>> pickOneFile(QWidget* context);
+    // Sets the app lock's skip flag (installed by the lock logic; without one, nothing).
+    static void setSkipLockedSetter(std::function<void(bool)> setter);
+
     // ---- telemetry buffer files ("open_search" in the cache folder, one per index)
 
     // Appends an event to its index's file; failures are logged, never thrown.
@@ -50,3 +62,21 @@ public:
     static void setDevelopmentComputerCheck(std::function<QCoro::Task<bool>()> check);
     static QCoro::Task<bool> isDevelopmentComputer();
 };
+
+template <typename T>
+QCoro::Task<std::optional<T>> FileHelper::showFilePickerSelector(
+    std::function<QCoro::Task<T>(QString path, QWidget* context)> upload, QWidget* context, bool skipUpload)
+{
+    const std::optional<QString> path = co_await pickOneFile(context);
+    if (!path) {
+        co_return std::nullopt;
+    }
+    if (skipUpload || !upload) {
+        if constexpr (std::is_convertible_v<QString, T>) {
+            co_return T(*path);
+        } else {
+            co_return std::nullopt;
+        }
+    }
+    co_return co_await upload(*path, context);
+}
