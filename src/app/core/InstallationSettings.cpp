@@ -33,3 +33,23 @@ std::optional<QString> InstallationSettings::importExportKey()
     }
     return key;
 }
+
+QString InstallationSettings::osAccountPamService()
+{
+    static const QString kDefault = QStringLiteral("login");
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly)) {
+        return kDefault;
+    }
+    const Json doc = OutsideJson::tryParse(f.readAll()).value_or(Json());
+    const auto it = doc.is_object() ? doc.find("osAccountPamService") : doc.end();
+    if (!doc.is_object() || it == doc.end() || !it->is_string()) {
+        return kDefault;
+    }
+    const QString name = QString::fromStdString(it->get<std::string>()).trimmed();
+    // A service name is a file name under /etc/pam.d: no separators.
+    if (name.isEmpty() || name.contains(QLatin1Char('/'))) {
+        return kDefault;
+    }
+    return name;
+}

@@ -1,5 +1,7 @@
 #include "core/StringHelper.h"
 
+#include "core/CloudDomains.h"
+
 #include "core/LogHelper.h"
 #include "core/OutsideJson.h"
 
@@ -274,7 +276,8 @@ std::optional<unsigned char> firstInvalidUtf8Byte(const Json& value)
 
 struct Settings {
     std::mutex mutex;
-    StringHelper::VarnexDomains domains;
+    // Set only by setVarnexDomains; otherwise the cloud domains of the installation.
+    std::optional<StringHelper::VarnexDomains> domains;
     StringHelper::Translator translator;
 };
 
@@ -635,8 +638,14 @@ QString StringHelper::urlDecode(const QString& text)
 
 StringHelper::VarnexDomains StringHelper::varnexDomains()
 {
-    std::lock_guard lock(settings().mutex);
-    return settings().domains;
+    {
+        std::lock_guard lock(settings().mutex);
+        if (settings().domains) {
+            return *settings().domains;
+        }
+    }
+    const CloudDomains cloud = CloudDomains::current();
+    return {QLatin1Char('.') + cloud.production, QLatin1Char('.') + cloud.staging};
 }
 
 void StringHelper::setVarnexDomains(VarnexDomains domains)

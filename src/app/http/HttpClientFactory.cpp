@@ -1,5 +1,6 @@
 #include "http/HttpClientFactory.h"
 
+#include "core/CloudDomains.h"
 #include "http/AuthInterceptor.h"
 #include "http/CertificateTrustInterceptor.h"
 #include "http/CertificateTrustStore.h"
@@ -12,7 +13,8 @@
 namespace {
 QString g_accountProduction = QStringLiteral("https://account.quenduvar.net");
 QString g_accountStaging = QStringLiteral("https://account-staging.quenduvar.net");
-QString g_cloudTenantDomain = QStringLiteral("varnex.quenduvar.net");
+// Set only by setCloudTenantDomain; otherwise the production cloud domain.
+std::optional<QString> g_cloudTenantDomain;
 
 TokenRefreshInterceptor::RefreshFunction refreshVia(std::shared_ptr<TokenRefreshHelper> helper)
 {
@@ -27,7 +29,7 @@ void HttpClientFactory::setAccountUrls(QString production, QString staging)
     g_accountProduction = std::move(production);
     g_accountStaging = std::move(staging);
 }
-QString HttpClientFactory::cloudTenantDomain() { return g_cloudTenantDomain; }
+QString HttpClientFactory::cloudTenantDomain() { return g_cloudTenantDomain.value_or(CloudDomains::current().production); }
 void HttpClientFactory::setCloudTenantDomain(QString domain) { g_cloudTenantDomain = std::move(domain); }
 
 QString HttpClientFactory::toCloudUrl(const QString& address)
@@ -43,10 +45,18 @@ QString HttpClientFactory::toCloudUrl(const QString& address)
     if (text.isEmpty()) {
         return {};
     }
-    if (text.contains(g_cloudTenantDomain)) {
-        return QStringLiteral("https://") + text;
+    // A name that already carries one of the service's domains only gets the scheme.
+    QStringList domains = CloudDomains::current().all();
+    const QString tenantDomain = cloudTenantDomain();
+    if (!domains.contains(tenantDomain)) {
+        domains.prepend(tenantDomain);
     }
-    return QStringLiteral("https://") + text + '.' + g_cloudTenantDomain;
+    for (const QString& domain : domains) {
+        if (text.contains(domain)) {
+            return QStringLiteral("https://") + text;
+        }
+    }
+    return QStringLiteral("https://") + text + '.' + tenantDomain;
 }
 
 QString HttpClientFactory::getOstrelBaseUrl(const ServerAppInfo& application)

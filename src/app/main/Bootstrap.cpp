@@ -5,6 +5,7 @@
 #include "core/OutsideJson.h"
 #include "shell/DataSourceMenu.h"
 #include "shell/SplashService.h"
+#include "stores/NativeClipboardHelper.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -111,8 +112,11 @@ QCoro::Task<> initDatabase(Ctx& ctx)
     if (!ctx.services.catalog) {
         co_return;
     }
-    const auto business = co_await ctx.services.catalog->getAllBusinessApplications();
-    const auto ostrel = co_await ctx.services.catalog->getAllOstrelApplications();
+    ctx.businessApplications = co_await ctx.services.catalog->getAllBusinessApplications();
+    ctx.ostrelApplications = co_await ctx.services.catalog->getAllOstrelApplications();
+    const QList<DataSourceRecord> business = *ctx.businessApplications;
+    const QList<DataSourceRecord> ostrel = *ctx.ostrelApplications;
+    // Short cloud addresses become full ones before any store opens.
     if (ctx.services.migrateCloudAddresses) {
         co_await ctx.services.migrateCloudAddresses(useStaging);
     }
@@ -132,8 +136,14 @@ QCoro::Task<> checkFirstOpened(Ctx& ctx)
     if (!prefs || !ctx.services.catalog) {
         co_return;
     }
-    const auto business = co_await ctx.services.catalog->getAllBusinessApplications();
-    const auto ostrel = co_await ctx.services.catalog->getAllOstrelApplications();
+    if (!ctx.businessApplications) {
+        ctx.businessApplications = co_await ctx.services.catalog->getAllBusinessApplications();
+    }
+    if (!ctx.ostrelApplications) {
+        ctx.ostrelApplications = co_await ctx.services.catalog->getAllOstrelApplications();
+    }
+    const QList<DataSourceRecord> business = *ctx.businessApplications;
+    const QList<DataSourceRecord> ostrel = *ctx.ostrelApplications;
     const bool neverStored = !prefs->getBool(QStringLiteral("firstOpened")).has_value();
     prefs->setBool(QStringLiteral("firstOpened"), business.isEmpty() && ostrel.isEmpty() && neverStored);
 }
@@ -254,6 +264,7 @@ QCoro::Task<> runAtelionApp(Ctx& ctx)
         // The splash goes once the first layout of the root view is done: the next
         // turn of the event loop, after the window has laid out and painted.
         SplashService::setChannels(ctx.host.channels);
+        NativeClipboardHelper::setChannels(ctx.host.channels);
         QTimer::singleShot(0, [] { dismissSplash(); });
     }
 }

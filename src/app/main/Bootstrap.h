@@ -35,6 +35,10 @@ struct BootstrapContext {
     Json lockingOptions = Json::object();
     std::unique_ptr<AppRoot> root;
     QStringList stepsRun; // the names of the steps, in the order they started
+    // The registry's data sources, read once by initDatabase and shared with the
+    // later steps.
+    std::optional<QList<DataSourceRecord>> businessApplications;
+    std::optional<QList<DataSourceRecord>> ostrelApplications;
 };
 
 inline constexpr int kMinimumWindowWidth = 1080;

@@ -1,5 +1,6 @@
 #include "main/StartupWiring.h"
 
+#include "cloud/BusinessService.h"
 #include "crypto/CryptoUtils.h"
 
 #include "core/InstallationSettings.h"
@@ -12,6 +13,8 @@
 #include "http/PreferenceTrustPreferences.h"
 #include "shell/RegistryDataSourceCatalog.h"
 #include "shell/RegistryDataSourceRegistrar.h"
+#include "stores/AppDatabase.h"
+#include "stores/AppDatabaseHttpRegistry.h"
 #include "stores/ObjectBoxService.h"
 
 #include <QCursor>
@@ -40,6 +43,9 @@ StartupServices defaultStartupServices()
     // The pre-configuration file registers its data sources in the registry, and the
     // preference service finds cloud data sources there.
     RegistryDataSourceRegistrar::install();
+    // The HTTP layer finds data sources and maker accounts in the registry.
+    static AppDatabaseHttpRegistry httpRegistry;
+    HttpPorts::setRegistry(&httpRegistry);
     // The settings bridge keeps its flags in the one preference store.
     SettingsChannel::setPreferenceAccess({
         [](const QString& key) -> QCoro::Task<std::optional<bool>> {
@@ -63,6 +69,11 @@ StartupServices defaultStartupServices()
         if (!id.isEmpty()) {
             co_await ObjectBoxService::openObjectBoxStore(id);
         }
+    };
+    s.migrateCloudAddresses = [](bool useStaging) -> QCoro::Task<> {
+        AppDatabase registry;
+        const QList<BusinessApplication> apps = co_await registry.getAllBusinessApplications();
+        co_await BusinessService::migrateUrls(apps, useStaging);
     };
     s.migrateAppDataFolders = [] { return WindowsAppDataMigrationHelper::migrateIfNeeded(); };
     s.replayMigrationLog = [] { return WindowsAppDataMigrationHelper::replayPendingLogs(); };

@@ -3,6 +3,7 @@
 #include "cloud/BusinessEntriesService.h"
 #include "cloud/VaultServiceV3.h"
 #include "shell/Container.h"
+#include "stores/ClipboardService.h"
 
 #include <memory>
 
@@ -15,7 +16,18 @@ struct BusinessServices {
 // The server services group.
 struct OstrelServices {};
 // The services that do not depend on the back end.
-struct SharedServices {};
+struct SharedServices {
+    // The one clear timer of the process: every window's copies restart it.
+    std::shared_ptr<ClipboardService> clipboardService = sharedClipboardService();
+
+    static std::shared_ptr<ClipboardService> sharedClipboardService()
+    {
+        // Lives as long as the process: a clear still pending when a window closes
+        // must run, and it must not outlive the event loop's teardown at exit.
+        static ClipboardService* const service = new ClipboardService;
+        return {service, [](ClipboardService*) {}};
+    }
+};
 
 // The services bundle of one window: every part of the program reaches the back-end
 // services through it. isOstrel says which kind of data source is current.

@@ -1,6 +1,10 @@
 #include "stores/AppDatabase.h"
 
 #include "core/AppPaths.h"
+#include "core/Clock.h"
+#include "core/DateTime.h"
+#include "http/TokenStorageHelper.h"
+#include "models/RecordReadError.h"
 #include "core/LogHelper.h"
 #include "models/RegistryRow.h"
 #include "core/Json.h"
@@ -643,4 +647,161 @@ QCoro::Task<bool> AppDatabase::setSelectedApplicationContext(const QString& id, 
         co_return true;
     execute(*db, QStringLiteral("DELETE FROM SelectedApplicationContext"));
     co_return insertRow(*db, "SelectedApplicationContext", context.toJson()) > 0;
+}
+
+namespace {
+std::function<std::unique_ptr<TokenStorageHelper>()>& accountTokenStorageFactory() {
+    static std::function<std::unique_ptr<TokenStorageHelper>()> factory;
+    return factory;
+}
+
+std::unique_ptr<TokenStorageHelper> accountTokenStorage() {
+    if (accountTokenStorageFactory())
+        return accountTokenStorageFactory()();
+    return std::make_unique<TokenStorageHelper>();
+}
+
+std::optional<QuenduvarAccount> firstAccount(const QList<Json>& rows) {
+    if (rows.isEmpty())
+        return std::nullopt;
+    return QuenduvarAccount::fromJson(rows.first());
+}
+
+bool hasValue(const Json& map, const char* key) {
+    const auto it = map.find(key);
+    return it != map.end() && !it->is_null();
+}
+} // namespace
+
+void AppDatabase::setAccountTokenStorage(std::function<std::unique_ptr<TokenStorageHelper>()> factory) {
+    accountTokenStorageFactory() = std::move(factory);
+}
+
+QCoro::Task<std::optional<QuenduvarAccount>> AppDatabase::getQuenduvarAccountById(QString id) {
+    auto db = co_await database();
+    co_return firstAccount(select(*db, QStringLiteral("SELECT * FROM QuenduvarAccounts WHERE id = ?"), {text(id)}));
+}
+
+QCoro::Task<std::optional<QuenduvarAccount>> AppDatabase::getQuenduvarAccountByEmail(QString email, qint64 isStaging) {
+    auto db = co_await database();
+    co_return firstAccount(select(*db, QStringLiteral("SELECT * FROM QuenduvarAccounts WHERE email = ? AND isStaging = ?"),
+                                  {text(email), Json(isStaging)}));
+}
+
+QCoro::Task<std::optional<QuenduvarAccount>> AppDatabase::getSelectedQuenduvarAccount() {
+    auto db = co_await database();
+    co_return firstAccount(select(*db, QStringLiteral("SELECT * FROM QuenduvarAccounts WHERE isSelected = 1")));
+}
+
+QCoro::Task<QList<QuenduvarAccount>> AppDatabase::getAllQuenduvarAccounts() {
+    auto db = co_await database();
+    QList<QuenduvarAccount> accounts;
+    for (const Json& row : select(*db, QStringLiteral("SELECT * FROM QuenduvarAccounts")))
+        accounts.append(QuenduvarAccount::fromJson(row));
+    co_return accounts;
+}
+
+Json AppDatabase::mergeQuenduvarAccountTokens(const std::optional<Json>& stored, const Json& tokens) {
+    Json map = stored && stored->is_object() ? *stored : Json::object();
+    const Json incoming = tokens.is_object() ? tokens : Json::object();
+    static const std::pair<const char*, const char*> kNames[] = {
+        {"accessToken", "access_token"}, {"refreshToken", "refresh_token"}, {"idToken", "id_token"}};
+    for (const auto& [name, wireName] : kNames) {
+        if (hasValue(incoming, name))
+            map[name] = incoming[name];
+        else if (hasValue(incoming, wireName))
+            map[name] = incoming[wireName];
+    }
+    for (const char* key : {"user_private_key", "keyPair"}) {
+        if (hasValue(incoming, key))
+            map[key] = incoming[key];
+    }
+    if (hasValue(incoming, "expiresAt"))
+        map["expiresAt"] = incoming["expiresAt"];
+    else if (!hasValue(map, "expiresAt"))
+        map["expiresAt"] = DateTime::fromQDateTime(Clock::instance().nowLocal().addSecs(3600)).toIso8601String();
+    map.erase("debugAccessTokenExpiry");
+    map.erase("debugRefreshTokenExpiry");
+    return map;
+}
+
+QCoro::Task<QuenduvarAccount> AppDatabase::saveQuenduvarAccount(QString email, qint64 isStaging,
+                                                                std::optional<QString> name,
+                                                                std::optional<QString> picture,
+                                                                std::optional<QString> subject, Json tokens) {
+    const std::optional<QuenduvarAccount> existing = co_await getQuenduvarAccountByEmail(email, isStaging);
+    const QuenduvarAccount account =
+        existing ? existing->copyWith(QuenduvarAccount::nowText(), name, subject, picture, isStaging)
+                 : QuenduvarAccount::create(email, name, subject, picture, 1, isStaging);
+    auto db = co_await database();
+    execute(*db, QStringLiteral("UPDATE QuenduvarAccounts SET isSelected = 0"));
+    if (existing)
+        updateRows(*db, "QuenduvarAccounts", account.toJson(), QStringLiteral("id = ?"), {text(account.id)});
+    else
+        insertRow(*db, "QuenduvarAccounts", account.toJson());
+
+    const QString key = account.tokenStorageKey();
+    LogHelper::writeInLog(QStringLiteral("_saveQuenduvarAccountTokens - Saving tokens for ") + account.email +
+                          QStringLiteral(" with key: ") + key);
+    auto storage = accountTokenStorage();
+    const std::optional<Json> stored = co_await storage->getTokens(key);
+    const Json merged = mergeQuenduvarAccountTokens(stored, tokens);
+    co_await storage->saveTokens(key, merged);
+    co_return account;
+}
+
+QCoro::Task<std::optional<QuenduvarAccount>> AppDatabase::switchAccount(QString id) {
+    const std::optional<QuenduvarAccount> account = co_await getQuenduvarAccountById(id);
+    if (!account)
+        co_return std::nullopt;
+    const QString now = QuenduvarAccount::nowText();
+    auto db = co_await database();
+    execute(*db, QStringLiteral("UPDATE QuenduvarAccounts SET isSelected = 0"));
+    execute(*db, QStringLiteral("UPDATE QuenduvarAccounts SET isSelected = 1, lastAuthenticated = ? WHERE id = ?"),
+            {text(now), text(id)});
+    co_return account->copyWith(now);
+}
+
+QCoro::Task<bool> AppDatabase::deleteQuenduvarAccount(QString id) {
+    const std::optional<QuenduvarAccount> account = co_await getQuenduvarAccountById(id);
+    if (account) {
+        auto storage = accountTokenStorage();
+        co_await storage->deleteTokens(account->tokenStorageKey());
+    }
+    auto db = co_await database();
+    co_return execute(*db, QStringLiteral("DELETE FROM QuenduvarAccounts WHERE id = ?"), {text(id)}) > 0;
+}
+
+QCoro::Task<std::optional<Json>> AppDatabase::getQuenduvarAccountTokens(QString id) {
+    const std::optional<QuenduvarAccount> account = co_await getQuenduvarAccountById(id);
+    if (!account)
+        co_return std::nullopt;
+    auto storage = accountTokenStorage();
+    co_return co_await storage->getTokens(account->tokenStorageKey());
+}
+
+QCoro::Task<bool> AppDatabase::setQuenduvarAccountLastAuthenticated(QString id, QString isoTime) {
+    auto db = co_await database();
+    co_return execute(*db, QStringLiteral("UPDATE QuenduvarAccounts SET lastAuthenticated = ? WHERE id = ?"),
+                      {text(isoTime), text(id)}) > 0;
+}
+
+QCoro::Task<QList<std::optional<TwoFactorEntry>>> AppDatabase::getPushNotificationEntries() {
+    auto db = co_await database();
+    QList<std::optional<TwoFactorEntry>> entries;
+    for (const Json& row : select(*db, QStringLiteral("SELECT * FROM SorvaneEntries WHERE push = 1 OR type = 'sso'"))) {
+        try {
+            entries.append(TwoFactorEntry::fromJson(row));
+        } catch (const models::RecordReadError& e) {
+            // The error names the column, never its value.
+            LogHelper::writeInLog(QStringLiteral("Error getPushNotificationEntries: ") + e.message());
+            entries.append(std::nullopt);
+        }
+    }
+    co_return entries;
+}
+
+QCoro::Task<bool> AppDatabase::deletePushNotificationEntry(QString id) {
+    auto db = co_await database();
+    co_return execute(*db, QStringLiteral("DELETE FROM SorvaneEntries WHERE id = ?"), {text(id)}) == 1;
 }

@@ -5,6 +5,8 @@
 #include "models/BusinessRecent.h"
 #include "models/OstrelApplication.h"
 #include "models/OstrelRecent.h"
+#include "models/QuenduvarAccount.h"
+#include "models/TwoFactorEntry.h"
 #include "models/SelectedApplicationContext.h"
 #include "objectdb/Sqlite.h"
 
@@ -15,6 +17,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+
+class TokenStorageHelper;
 
 // The registry "atelion.db": which data sources the program connects to, the recent
 // addresses, the selected data source, maker accounts and two-factor entries. One connection
@@ -86,4 +90,29 @@ public:
     QCoro::Task<int> deleteOstrelRecent(const OstrelRecent& recent);
     QCoro::Task<bool> setSelectedApplicationContext(const QString& id, const QString& serverUrl, const QString& userID,
                                                     qint64 type);
+
+    // ---- maker accounts (tokens in secure storage under the account's tokenStorageKey)
+    QCoro::Task<std::optional<QuenduvarAccount>> getQuenduvarAccountById(QString id);
+    QCoro::Task<std::optional<QuenduvarAccount>> getQuenduvarAccountByEmail(QString email, qint64 isStaging);
+    QCoro::Task<std::optional<QuenduvarAccount>> getSelectedQuenduvarAccount();
+    QCoro::Task<QList<QuenduvarAccount>> getAllQuenduvarAccounts();
+    // After a sign-in: updates the row of that e-mail and service (or adds one), makes
+    // it the one selected account and merges the new tokens into the stored ones.
+    QCoro::Task<QuenduvarAccount> saveQuenduvarAccount(QString email, qint64 isStaging, std::optional<QString> name,
+                                                       std::optional<QString> picture, std::optional<QString> subject,
+                                                       Json tokens);
+    QCoro::Task<std::optional<QuenduvarAccount>> switchAccount(QString id);
+    QCoro::Task<bool> deleteQuenduvarAccount(QString id);
+    QCoro::Task<std::optional<Json>> getQuenduvarAccountTokens(QString id);
+    // Stamps the account after a token refresh; true when its row exists.
+    QCoro::Task<bool> setQuenduvarAccountLastAuthenticated(QString id, QString isoTime);
+    // The token map that saving stores: the new tokens over the stored ones.
+    static Json mergeQuenduvarAccountTokens(const std::optional<Json>& stored, const Json& tokens);
+    // Where account tokens are kept (tests give a store of their own); null: secure storage.
+    static void setAccountTokenStorage(std::function<std::unique_ptr<TokenStorageHelper>()> factory);
+
+    // ---- two-factor entries: the push-approval and single sign-on ones; a row that
+    // cannot be read gives null at its place and a log line.
+    static QCoro::Task<QList<std::optional<TwoFactorEntry>>> getPushNotificationEntries();
+    static QCoro::Task<bool> deletePushNotificationEntry(QString id);
 };
