@@ -8,7 +8,16 @@ std::optional<DateTime> DateHelper::parseFromDotNet(const std::optional<QString>
     QString value = *text;
     const qsizetype dot = value.indexOf(QLatin1Char('.'));
     if (dot >= 0 && value.size() - dot - 1 > 6) {
-        value = value.left(dot + 1 + 5);
+        // Only the fraction digits are cut: a zone after them ("Z", "+02:00") stays,
+        // or a UTC time would be read as a local one.
+        qsizetype end = dot + 1;
+        while (end < value.size() && value.at(end).isDigit()) {
+            ++end;
+        }
+        const qsizetype digits = end - dot - 1;
+        if (digits > 5) {
+            value = value.left(dot + 1 + 5) + value.mid(end);
+        }
     }
     return DateTime::parse(value);
 }

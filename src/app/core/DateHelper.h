@@ -8,9 +8,10 @@
 
 class DateHelper {
 public:
-    // Dates of the .NET back ends carry up to seven fraction digits: a fraction
-    // longer than six is cut to five before the ISO 8601 parse. None or the empty
-    // text give none; a text that still does not parse throws DateTimeFormatError.
+    // Dates of the .NET back ends carry up to seven fraction digits: when the text
+    // after the first "." is longer than six, its digits are cut to five before the
+    // ISO 8601 parse (a zone after them is kept). None or the empty text give none;
+    // a text that still does not parse throws DateTimeFormatError.
     static std::optional<DateTime> parseFromDotNet(const std::optional<QString>& text);
 };
 
