@@ -1,14 +1,18 @@
 #include "ui/DialogStack.h"
 
+#include "ui/Motion.h"
 #include "ui/OverlayHost.h"
 #include "ui/theme/ThemeScope.h"
 
 #include <QApplication>
+#include <QGraphicsOpacityEffect>
+#include <QPropertyAnimation>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 const char* const kStackName = "DialogStack";
@@ -24,6 +28,16 @@ DialogStack::DialogStack(QWidget* window) : QObject(window), m_window(window)
 {
     setObjectName(QLatin1String(kStackName));
     allStacks().append(this);
+}
+
+DialogStack::~DialogStack()
+{
+    // The window goes away with dialogs still open: their callers get no result
+    // rather than waiting for ever.
+    const auto entries = std::exchange(m_entries, {});
+    for (const auto& entry : entries) {
+        entry->completer.complete(std::nullopt);
+    }
 }
 
 DialogStack* DialogStack::of(QWidget* widget)
@@ -49,7 +63,7 @@ DialogStack::Opened DialogStack::open(Builder builder, DialogShowOptions options
     entry->tag = options.tag;
     entry->maskCloses = options.maskCloses;
     entry->onDismiss = std::move(options.onDismiss);
-    entry->focusBefore = QApplication::focusWidget();
+    entry->focusBefore = m_window->focusWidget();
     auto* barrier = new DialogBarrier(this, m_window, mask, options.alignment);
     entry->barrier = barrier;
     OverlayHost* host = OverlayHost::of(m_window);
@@ -66,6 +80,18 @@ DialogStack::Opened DialogStack::open(Builder builder, DialogShowOptions options
     barrier->show();
     barrier->layoutCard();
     barrier->takeFocus();
+    if (Motion::enabled() && options.animationMs > 0) {
+        // A fade in; the dialog takes input at once.
+        auto* effect = new QGraphicsOpacityEffect(barrier);
+        effect->setOpacity(0);
+        barrier->setGraphicsEffect(effect);
+        auto* fade = new QPropertyAnimation(effect, "opacity", barrier);
+        fade->setStartValue(0.0);
+        fade->setEndValue(1.0);
+        fade->setDuration(options.animationMs);
+        QObject::connect(fade, &QPropertyAnimation::finished, barrier, [barrier] { barrier->setGraphicsEffect(nullptr); });
+        fade->start(QAbstractAnimation::DeleteWhenStopped);
+    }
     emit stackChanged();
     return {card, entry->completer.future()};
 }
@@ -180,7 +206,8 @@ DialogBarrier::DialogBarrier(DialogStack* stack, QWidget* window, QColor mask, Q
     : QWidget(window), m_stack(stack), m_mask(mask), m_alignment(alignment)
 {
     setObjectName(QStringLiteral("dialogBarrier"));
-    setFocusPolicy(Qt::StrongFocus);
+    // Focus is given, never taken by a click: a click on the mask leaves it in the card.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
@@ -262,7 +289,7 @@ bool DialogBarrier::focusNextPrevChild(bool next)
         setFocus(Qt::TabFocusReason);
         return true;
     }
-    const qsizetype at = stops.indexOf(QApplication::focusWidget());
+    const qsizetype at = stops.indexOf(window()->focusWidget());
     qsizetype to = 0;
     if (at < 0) {
         to = next ? 0 : stops.size() - 1;

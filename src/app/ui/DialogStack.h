@@ -72,6 +72,8 @@ public:
     // The mask was clicked (or Escape pressed) on this barrier.
     void maskTapped(DialogBarrier* barrier);
 
+    ~DialogStack() override;
+
 signals:
     void stackChanged();
 

@@ -52,7 +52,7 @@ MobileSettingsGroup::MobileSettingsGroup(std::optional<QString> title, QList<QWi
     auto* card = new DialogFrame(c.surfaceTile, c.borderDefault, 12, this);
     card->setObjectName(QStringLiteral("settingsGroupCard"));
     auto* rows = new QVBoxLayout(card);
-    rows->setContentsMargins(1, 1, 1, 1);
+    rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(0);
     for (int i = 0; i < children.size(); ++i) {
         if (i > 0) {

@@ -121,6 +121,7 @@ QCoro::Task<std::optional<QVariant>> ModalBottomSheetHelper::modalBottomSheet(QW
         }
         auto* scroll = new QScrollArea(frame);
         scroll->setObjectName(QStringLiteral("sheetScroll"));
+        scroll->setFocusPolicy(Qt::NoFocus);
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/Container.h"
+
 #include <QDebug>
 #include <QPointer>
 #include <QWidget>
@@ -30,7 +32,10 @@ public:
 // operation that outlived its screen.
 class SafeConsumerMixin {
 public:
-    explicit SafeConsumerMixin(QWidget* view, const char* typeName) : m_view(view), m_typeName(typeName) {}
+    SafeConsumerMixin(QWidget* view, const char* typeName, ProviderContainer* ref = nullptr)
+        : m_view(view), m_typeName(typeName), m_ref(ref)
+    {
+    }
     virtual ~SafeConsumerMixin() = default;
 
     bool mounted() const { return !m_view.isNull() && !m_view->property("unmounted").toBool(); }
@@ -54,7 +59,10 @@ public:
         return true;
     }
 
-    // The value read once while mounted; none after.
+    // The view's state container while mounted; null after.
+    ProviderContainer* safeRef() const { return mounted() ? m_ref : nullptr; }
+
+    // The value read once while mounted (not watched); none after.
     template <typename T>
     std::optional<T> read(const std::function<T()>& reader) const
     {
@@ -67,4 +75,5 @@ public:
 private:
     QPointer<QWidget> m_view;
     const char* m_typeName;
+    ProviderContainer* m_ref;
 };

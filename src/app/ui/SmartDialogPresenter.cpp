@@ -249,6 +249,7 @@ QCoro::Task<SmartDialogPresenter::Result> SmartDialogPresenter::showEditDynamic(
             if (opts->useScrollView) {
                 auto* scroll = new HuggingScrollArea(frame);
                 scroll->setObjectName(QStringLiteral("formScroll"));
+                scroll->setFocusPolicy(Qt::NoFocus); // Tab goes to the fields, not the view
                 scroll->setFrameShape(QFrame::NoFrame);
                 scroll->setWidgetResizable(true);
                 scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
