@@ -290,3 +290,20 @@ QString DateHelper::buildRecoveryKeyExpiryFromNow()
 {
     return Clock::instance().nowLocal().addSecs(2'592'000).toString(QStringLiteral("yyyy-MM-dd"));
 }
+
+int DateEx::compareToWithNull(const std::optional<DateTime>& a, const std::optional<DateTime>& b)
+{
+    if (!a && !b)
+        return 0;
+    if (!a)
+        return -1;
+    if (!b)
+        return 1;
+    const QDateTime x = a->toQDateTime();
+    const QDateTime y = b->toQDateTime();
+    if (x == y) {
+        // Equal to the millisecond: the microseconds decide.
+        return a->microsecond() < b->microsecond() ? -1 : (a->microsecond() > b->microsecond() ? 1 : 0);
+    }
+    return x < y ? -1 : 1;
+}

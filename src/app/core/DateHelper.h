@@ -48,3 +48,9 @@ public:
     // `seconds` from now, in a language ("" for the default locale).
     static QString relativeTimeText(qint64 seconds, const QString& languageCode);
 };
+
+class DateEx {
+public:
+    // Missing dates sort before all present ones: 0 when both are missing.
+    static int compareToWithNull(const std::optional<DateTime>& a, const std::optional<DateTime>& b);
+};
