@@ -55,6 +55,17 @@ FakeCloudService::FakeCloudService(const QString& fixturePath)
     addRoutes();
 }
 
+FakeCloudService::FakeCloudService(Json fixture) : m_fixture(std::move(fixture))
+{
+    encryptFixture();
+    addRoutes();
+}
+
+QString FakeCloudService::fixturePath(const QString& name)
+{
+    return QStringLiteral(QUENDUVAR_FIXTURES_DIR) + QStringLiteral("/cloud/") + name;
+}
+
 QString FakeCloudService::varnexHash() const
 {
     const QByteArray digest = QCryptographicHash::hash(m_companyKey, QCryptographicHash::Sha256);
@@ -77,36 +88,58 @@ void FakeCloudService::encryptFixture()
 
     for (const auto& vault : m_fixture.value("vaults", Json::array())) {
         Json stored = Json::array();
-        for (const auto& entry : vault.value("entries", Json::array())) {
-            const QString id = text(entry, "id");
-            const QByteArray passwordKey = randomKey();
-            const QByteArray sensitiveKey = randomKey();
-            m_passwordKeys.insert(id, QString::fromLatin1(passwordKey.toBase64()));
-            m_sensitiveKeys.insert(id, QString::fromLatin1(sensitiveKey.toBase64()));
-
-            Json settings = entry.value("settings", Json::object());
-            for (const auto& secret : entry.value("secrets", Json::array())) {
-                const bool isPassword = text(secret, "kind") == QLatin1String("password");
-                Json protectedValue = Json::object();
-                protectedValue["Data"] = encryptToBase64(text(secret, "value").toUtf8(), isPassword ? passwordKey : sensitiveKey)
-                                             .toStdString();
-                protectedValue["Type"] = isPassword ? 1 : 0;
-                setAtPath(settings, text(secret, "path"), protectedValue.dump());
-            }
-
-            Json metadata = Json::object();
-            metadata["name"] = entry.value("name", Json());
-            metadata["parentId"] = entry.value("parentId", Json());
-            metadata["connectionType"] = entry.value("connectionType", 0);
-            metadata["type"] = entry.value("type", 0);
-            Json out = Json::object();
-            out["id"] = id.toStdString();
-            out["data"] = encryptToBase64(QByteArray::fromStdString(settings.dump()), m_companyKey).toStdString();
-            out["metadata"] = metadata;
-            stored.push_back(out);
-        }
+        for (const auto& entry : vault.value("entries", Json::array()))
+            stored.push_back(storedEntryOf(entry));
         m_entries.insert(text(vault, "id"), stored);
     }
+    for (const auto& entry : m_fixture.value("globalEntries", Json::array()))
+        m_globalEntries.push_back(storedEntryOf(entry));
+}
+
+Json FakeCloudService::storedEntryOf(const Json& entry)
+{
+    const QString id = text(entry, "id");
+    const QByteArray passwordKey = randomKey();
+    const QByteArray sensitiveKey = randomKey();
+    m_passwordKeys.insert(id, QString::fromLatin1(passwordKey.toBase64()));
+    m_sensitiveKeys.insert(id, QString::fromLatin1(sensitiveKey.toBase64()));
+
+    Json settings = entry.value("settings", Json::object());
+    for (const auto& secret : entry.value("secrets", Json::array())) {
+        const bool isPassword = text(secret, "kind") == QLatin1String("password");
+        Json protectedValue = Json::object();
+        protectedValue["Data"] =
+            encryptToBase64(text(secret, "value").toUtf8(), isPassword ? passwordKey : sensitiveKey).toStdString();
+        protectedValue["Type"] = isPassword ? 1 : 0;
+        setAtPath(settings, text(secret, "path"), protectedValue.dump());
+    }
+
+    Json metadata = Json::object();
+    metadata["name"] = entry.value("name", Json());
+    metadata["parentId"] = entry.value("parentId", Json());
+    metadata["connectionType"] = entry.value("connectionType", 0);
+    metadata["type"] = entry.value("type", 0);
+    for (const char* key : {"description", "permissions"})
+        if (entry.contains(key))
+            metadata[key] = entry[key];
+    Json out = Json::object();
+    if (!entry.value("id", Json()).is_null())
+        out["id"] = id.toStdString();
+    const QString form = text(entry, "dataForm");
+    const QByteArray plain = QByteArray::fromStdString(settings.dump());
+    if (form == QLatin1String("clear"))
+        out["data"] = settings.dump(2);
+    else if (form == QLatin1String("wrongKey"))
+        out["data"] = encryptToBase64(plain, randomKey()).toStdString();
+    else if (form == QLatin1String("notBase64"))
+        out["data"] = "%% not base64 %%";
+    else
+        out["data"] = encryptToBase64(plain, m_companyKey).toStdString();
+    out["metadata"] = metadata;
+    for (const char* key : {"audit", "aggregatedUserPermissions", "attachments", "version"})
+        if (entry.contains(key))
+            out[key] = entry[key];
+    return out;
 }
 
 Json FakeCloudService::signIn()
@@ -180,11 +213,85 @@ void FakeCloudService::addRoutes()
           }));
     route("GET", "/api/users/current",
           guarded([this](const RouteRequest&) { return FakeReply::json(m_fixture.value("user", Json::object())); }));
+    route("GET", "/api/vaults/public", guarded([this](const RouteRequest&) {
+              return FakeReply::json(m_fixture.value("publicVaults", Json::array()));
+          }));
+    route("GET", "/api/transaction-states", guarded([this](const RouteRequest&) {
+              // Each vault's tick, from the fixture (1 when it gives none).
+              Json vaults = Json::object();
+              for (const auto& vault : m_fixture.value("vaults", Json::array())) {
+                  const std::string id = vault.value("id", std::string());
+                  vaults[id] = Json{{"vaultId", id}, {"id", "t-" + id}, {"tick", vault.value("tick", 1)}};
+              }
+              return FakeReply::json(Json{{"vaults", vaults}, {"system", {{"id", "system"}, {"tick", m_fixture.value("systemTick", 1)}}}});
+          }));
+    route("GET", "/api/vaults/" + kSystemVaultPathId + "/global-entries",
+          guarded([this](const RouteRequest&) { return FakeReply::json(m_globalEntries); }));
+    route("PUT", "/api/vaults/" + kSystemVaultPathId + "/global-entries/{entryId}/global-template",
+          guarded([](const RouteRequest& r) {
+              Json entry = Json::parse(r.entry.body.toStdString(), nullptr, false);
+              if (!entry.is_object())
+                  return FakeReply::json(Json{{"message", "Bad entry"}}, 400);
+              entry["id"] = r.param(QStringLiteral("entryId")).toStdString();
+              return FakeReply::json(entry);
+          }));
+    // Copy and move: the requested entries are created in the destination vault (a move
+    // also removes the originals from the source) and answered as stored.
+    auto transfer = [this](const RouteRequest& r, bool move) {
+        const Json request = Json::parse(r.entry.body.toStdString(), nullptr, false);
+        if (!request.is_object())
+            return FakeReply::json(Json{{"message", "Bad request"}}, 400);
+        const QString destination = text(request, "destinationVaultId");
+        const QString source = text(request, "sourceVaultId");
+        if (!m_entries.contains(destination))
+            return FakeReply::json(Json{{"message", "Vault not found"}}, 404);
+        Json requests = Json::array();
+        if (request.value("mainEntryRequest", Json()).is_object())
+            requests.push_back(request["mainEntryRequest"]);
+        for (const auto& item : request.value("destinationEntryRequests", Json()).is_array()
+                 ? request["destinationEntryRequests"]
+                 : Json::array())
+            requests.push_back(item);
+        Json answer = Json::array();
+        Json& stored = m_entries[destination];
+        for (const auto& item : requests) {
+            const Json entry = item.value("entry", Json());
+            if (!entry.is_object())
+                continue;
+            stored.push_back(entry);
+            answer.push_back(entry);
+            if (move) {
+                const std::string original = item.value("originalId", std::string());
+                Json& from = m_entries[source];
+                for (auto it = from.begin(); it != from.end(); ++it) {
+                    if (it->value("id", std::string()) == original) {
+                        from.erase(it);
+                        break;
+                    }
+                }
+            }
+        }
+        return FakeReply::json(answer);
+    };
+    route("POST", "/api/vault-operations/copy", guarded([transfer](const RouteRequest& r) { return transfer(r, false); }));
+    route("POST", "/api/vault-operations/move", guarded([transfer](const RouteRequest& r) { return transfer(r, true); }));
+    route("GET", "/api/vaults/{vaultId}", guarded([this](const RouteRequest& r) {
+              for (const auto& vault : m_fixture.value("vaults", Json::array())) {
+                  if (text(vault, "id") == r.param(QStringLiteral("vaultId"))) {
+                      Json copy = vault;
+                      copy.erase("entries");
+                      copy.erase("tick");
+                      return FakeReply::json(copy);
+                  }
+              }
+              return FakeReply::json(Json{{"message", "Vault not found"}}, 404);
+          }));
     route("GET", "/api/vaults", guarded([this](const RouteRequest&) {
               Json vaults = Json::array();
               for (const auto& vault : m_fixture.value("vaults", Json::array())) {
                   Json copy = vault;
                   copy.erase("entries");
+                  copy.erase("tick");
                   vaults.push_back(copy);
               }
               return FakeReply::json(vaults);

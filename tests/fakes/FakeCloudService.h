@@ -12,6 +12,8 @@ class FakeCloudService : public FakeHttpServer {
 public:
     // The default fixture is tests/fixtures/cloud/varnex.json.
     explicit FakeCloudService(const QString& fixturePath = {});
+    // The same from a fixture already in memory (a generated vault).
+    explicit FakeCloudService(Json fixture);
 
     FakeTokenAuthority& tokens() { return m_tokens; }
     const Json& fixture() const { return m_fixture; }
@@ -29,9 +31,18 @@ public:
     QString sensitiveKey(const QString& entryId) const { return m_sensitiveKeys.value(entryId); }
 
     static QString defaultFixturePath();
+    // A fixture file beside the default one, by its name ("varnex-broken.json").
+    static QString fixturePath(const QString& name);
+
+    // The system vault's id as the global-entries paths spell it.
+    static inline const QString kSystemVaultPathId = QStringLiteral("00000000-0000-0000-0000-000000910BA1");
 
 private:
     void encryptFixture();
+    // An entry of the plaintext fixture as the service stores it. "dataForm" chooses a
+    // damaged form for the tests of unreadable entries: "clear" (the settings as clear
+    // JSON), "wrongKey" (encrypted with another key) or "notBase64".
+    Json storedEntryOf(const Json& entry);
     void addRoutes();
     bool authorized(const JournalEntry& request) const;
     static FakeReply unauthorized();
@@ -43,6 +54,7 @@ private:
     QString m_userPrivateKey; // URL-safe Base64 with padding
     QString m_encryptedCompanyKey;
     QHash<QString, Json> m_entries; // vault id -> array of stored entries
+    Json m_globalEntries = Json::array();
     QHash<QString, QString> m_passwordKeys;
     QHash<QString, QString> m_sensitiveKeys;
 };

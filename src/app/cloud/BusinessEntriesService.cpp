@@ -218,6 +218,7 @@ QCoro::Task<QList<Entry>> BusinessEntriesService::getAll(std::optional<QString> 
 QCoro::Task<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(QString vaultId, QString entryId,
                                                                             std::optional<BusinessApplication> app)
 {
+    BuildOptions options;
     HttpHeaders headers = BusinessRequests::createHttpRequestHeader();
     std::optional<CloudAppInfo> info;
     std::optional<QString> baseUrl;
@@ -229,31 +230,36 @@ QCoro::Task<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(QStr
     PlainResponse response = co_await BusinessRequests::get(path, headers, info, baseUrl);
     if (response.status != 200)
         co_return std::nullopt;
-    QByteArray key = co_await companyKey(app);
+    options.key = co_await companyKey(app);
     Entry entry = Entry::fromJson(StringHelper::jsonDecodeSafe(response.bodyText()));
-    BuildOptions options;
-    options.key = key;
     DecryptedEntry built = co_await buildEntryWithDecryptedData(entry, options);
     co_return built;
 }
 
-QCoro::Task<std::optional<DecryptedEntry>> BusinessEntriesService::fetchRootEntry(QString vaultId,
-                                                                                  std::optional<BusinessApplication> app)
+QCoro::Task<RootEntryResult> BusinessEntriesService::fetchRootEntry(QString vaultId, std::optional<BusinessApplication> app)
 {
+    // Every local is declared before the first suspension: g++ 12 may destroy a local
+    // of a later scope that was never built when the coroutine throws.
+    BuildOptions options;
+    options.app = app;
+    std::optional<Entry> root;
+    RootEntryResult answer;
     EntriesFetchResult result = co_await getAllResult(vaultId, app, true);
-    if (result.failed)
-        throw BusinessEntriesFetchException(vaultId);
-    for (const Entry& entry : result.entries) {
-        if (!entry.isRootEntry())
-            continue;
-        QByteArray key = co_await companyKey(app);
-        BuildOptions options;
-        options.app = app;
-        options.key = key;
-        DecryptedEntry built = co_await buildEntryWithDecryptedData(entry, options);
-        co_return built;
+    if (result.failed) {
+        answer.failed = true;
+        co_return answer;
     }
-    co_return std::nullopt;
+    for (const Entry& entry : result.entries) {
+        if (entry.isRootEntry()) {
+            root = entry;
+            break;
+        }
+    }
+    if (!root)
+        co_return answer;
+    options.key = co_await companyKey(app);
+    answer.entry = co_await buildEntryWithDecryptedData(*root, options);
+    co_return answer;
 }
 
 QCoro::Task<std::optional<Json>> BusinessEntriesService::decryptEntry(Entry entry, QByteArray key)

@@ -22,6 +22,12 @@ struct EntriesFetchResult {
     bool failed = false;
 };
 
+// The root entry of a vault, or none; `failed` when the entries could not be fetched.
+struct RootEntryResult {
+    std::optional<models::DecryptedEntry> entry;
+    bool failed = false;
+};
+
 // Thrown by the entries facade after a failed fetch when its caller asks for it.
 class BusinessEntriesFetchException : public std::runtime_error {
 public:
@@ -67,11 +73,10 @@ public:
     QCoro::Task<std::optional<models::DecryptedEntry>> getEntry(QString vaultId, QString entryId,
                                                                 std::optional<BusinessApplication> app = std::nullopt);
 
-    // The root entry of a vault, decrypted. A failed fetch is an error
-    // (BusinessEntriesFetchException), told apart from a vault without a root (none), so
-    // that callers create a root only when none exists.
-    QCoro::Task<std::optional<models::DecryptedEntry>> fetchRootEntry(QString vaultId,
-                                                                      std::optional<BusinessApplication> app = std::nullopt);
+    // The root entry of a vault, decrypted. A failed fetch (`failed`) is told apart from a
+    // vault without a root (no entry), so that callers create a root only when none
+    // exists.
+    QCoro::Task<RootEntryResult> fetchRootEntry(QString vaultId, std::optional<BusinessApplication> app = std::nullopt);
 
     // The settings of an entry as a JSON object: clear JSON as it is, otherwise decrypted
     // with the key. Data that gives nothing decrypts to the empty object; decrypted text
