@@ -20,8 +20,12 @@ inline void randomFill(models::Record& record, std::mt19937& rng, int depth = 2)
         const auto& f = type.field(index);
         if (f.has(models::FieldFlag::NoRead) || f.has(models::FieldFlag::NoWrite))
             continue;
-        if ((f.kind == models::FieldKind::Record || f.kind == models::FieldKind::RecordList) && depth <= 0)
+        if ((f.kind == models::FieldKind::Record || f.kind == models::FieldKind::RecordList) && depth <= 0) {
+            // A list the reader gives a default to ends the depth as an empty list.
+            if (f.kind == models::FieldKind::RecordList && models::RecordExtras::hasReadDefault(type, index))
+                record.setFieldValueAt(index, models::RecordList());
             continue;
+        }
         // Leave some null, except where the reader fills or requires the field.
         if (rng() % 5 == 0 && !models::hasRecordRule(type, index) && !models::RecordExtras::hasReadDefault(type, index))
             continue;

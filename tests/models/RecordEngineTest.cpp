@@ -362,7 +362,8 @@ TEST(RecordEngine, TableDefaultsFillMissingAndNullKeysOnly)
     }
     EXPECT_EQ(newRecord<Node>().toJson().dump(),
               R"({"id":null,"count":null,"shade":1,"visible":true,"sources":null,"bytes":null,"note":null,"tags":null,"children":null})");
-    for (const auto& [key, value] : Node().toJson().items())
+    const Json plain = Node().toJson();
+    for (const auto& [key, value] : plain.items())
         EXPECT_TRUE(value.is_null()) << key;
     EXPECT_TRUE(RecordExtras::hasReadDefault(Node::staticType(), Node::f_count));
     EXPECT_FALSE(RecordExtras::hasReadDefault(Node::staticType(), Node::f_note));

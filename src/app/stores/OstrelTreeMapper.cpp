@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 
+#include <cstring>
 #include <string>
 
 using models::FieldValue;
@@ -132,7 +133,10 @@ void setJsonField(Record& record, const char* key, const char* property, const J
     try {
         record.setFieldJson(key, value);
     } catch (const RecordReadError& error) {
-        throw error.nestedUnder(property);
+        // The error is keyed at the field; name the stored property instead.
+        const std::string& path = error.key();
+        const std::string rest = path.rfind(key, 0) == 0 ? path.substr(std::strlen(key)) : std::string();
+        throw RecordReadError(error.kind(), property + rest, error.what());
     }
 }
 

@@ -106,17 +106,17 @@ TEST(PartialConnectionModel, ValuesAreCheckedByTheirKind)
     };
     const Case cases[] = {
         {R"({"attachmentCount": 3.7})", "no error"},
-        {R"({"attachmentCount": "3"})", "attachmentCount: expected a number or null, found string"},
+        {R"({"attachmentCount": "3"})", "attachmentCount: expected a number or null, found a text"},
         {R"({"sealState": 9})", "sealState: `9` is not one of the supported values: 0, 1, 2"},
         {R"({"sealState": "Sealed"})", "sealState: `<text>` is not one of the supported values: 0, 1, 2"},
         {R"({"connectionType": 2.0})", "no error"},
-        {R"({"allTags": ["a", 1]})", "allTags[1]: expected a text or null, found number"},
+        {R"({"allTags": ["a", 1]})", "allTags[1]: expected a text or null, found a number"},
         {R"({"templateGroup": [null]})", "templateGroup[0]: expected a text or null, found null"},
-        {R"({"inheritedTagSources": {"prod": true}})", "inheritedTagSources.prod: expected a text, found boolean"},
-        {R"({"data": []})", "data: expected an object, found array"},
-        {R"({"statusDescriptor": {}})", "statusDescriptor: expected an array or null, found object"},
+        {R"({"inheritedTagSources": {"prod": true}})", "inheritedTagSources.prod: expected a text, found a boolean"},
+        {R"({"data": []})", "data: expected an object, found an array"},
+        {R"({"statusDescriptor": {}})", "statusDescriptor: expected an array or null, found an object"},
         {R"({"template": [1, "x"], "accessRequestAction": 4})", "no error"},
-        {R"({"permissions": {"canView": 1}})", "permissions.canView: expected a boolean or null, found number"},
+        {R"({"permissions": {"canView": 1}})", "permissions.canView: expected a boolean or null, found a number"},
         {R"({"pamCheckouts": [{"status": 11}]})",
          "pamCheckouts[0].status: `11` is not one of the supported values: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
         {R"({"connectionStateInformationDetail": [{"state": 3}]})",
@@ -225,7 +225,13 @@ TEST(PartialConnectionModel, TreesDeeperThanTheLimitFailToRead)
     }
     // As text, a tree that deep is refused while the text is parsed.
     try {
-        PartialConnectionModel::fromText(chain(10000).dump());
+        std::string text;
+        for (int i = 0; i < 10000; ++i)
+            text += R"({"partialConnections": [)";
+        text += "{}";
+        for (int i = 0; i < 10000; ++i)
+            text += "]}";
+        PartialConnectionModel::fromText(text);
         ADD_FAILURE() << "a 10,000-level text was read";
     } catch (const RecordReadError& e) {
         EXPECT_EQ(e.kind(), RecordReadError::Kind::Syntax);

@@ -34,18 +34,18 @@ TEST(SearchResultConnection, ReadingChecksEveryKindAndKeepsCardDataAsSent)
     };
     const Case cases[] = {
         {R"({"sortPriority": 3.9})", "no error"},
-        {R"({"sortPriority": "3"})", "sortPriority: expected a number or null, found string"},
-        {R"({"tags": ["a", 2]})", "tags[1]: expected a text or null, found number"},
+        {R"({"sortPriority": "3"})", "sortPriority: expected a number or null, found a text"},
+        {R"({"tags": ["a", 2]})", "tags[1]: expected a text or null, found a number"},
         {R"({"urls": [null]})", "urls[0]: expected a text or null, found null"},
-        {R"({"inheritedTagSources": {"a": 1}})", "inheritedTagSources.a: expected a text, found number"},
+        {R"({"inheritedTagSources": {"a": 1}})", "inheritedTagSources.a: expected a text, found a number"},
         {R"({"pamConnectionType": 19})", "no error"},
         {R"({"pamConnectionType": 20})", "pamConnectionType: `20` is not one of the supported values: 0, 1, 2, 3, "
                                          "4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19"},
         {R"({"status": 8})", "status: `8` is not one of the supported values: 0, 1, 2, 3, 4, 5, 6, 7"},
         {R"({"webBrowserExtensionMode": 3})", "webBrowserExtensionMode: `3` is not one of the supported values: 0, 1, 2"},
         {R"({"states": [{"state": 5}]})", "states[0].state: `5` is not one of the supported values: 0, 1, 2"},
-        {R"({"passkey": []})", "passkey: expected an object, found array"},
-        {R"({"credentialPassword": 1234})", "credentialPassword: expected a text or null, found number"},
+        {R"({"passkey": []})", "passkey: expected an object, found an array"},
+        {R"({"credentialPassword": 1234})", "credentialPassword: expected a text or null, found a number"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readError(SearchResultConnection::staticType(), c.json), c.error) << c.json;
@@ -154,15 +154,15 @@ TEST(SmallServerRecords, ReadingTruncatesNumbersAndChecksCodesAndNames)
         {QuickAddEntry::staticType(), R"({"connectionType": 26.6, "subConnectionType": 2, "unknownProperties": {}})",
          "no error"},
         {QuickAddEntry::staticType(), R"({"connectionType": "26"})",
-         "connectionType: expected a number or null, found string"},
+         "connectionType: expected a number or null, found a text"},
         {FavoriteConnectionTypes::staticType(), R"({"typeNames": ["RDP", 3]})",
-         "typeNames[1]: expected a text or null, found number"},
+         "typeNames[1]: expected a text or null, found a number"},
         {OstrelOtpResult::staticType(), R"({"otpInfo": {"codeSize": 2}})",
          "otpInfo.codeSize: `2` is not one of the supported values: 0, 1"},
         {OstrelOtpResult::staticType(), R"({"otpInfo": {"hashAlgorithm": 3}})",
          "otpInfo.hashAlgorithm: `3` is not one of the supported values: 0, 1, 2"},
         {OstrelOtpResult::staticType(), R"({"otpInfo": {"key": 12, "recoveryCodes": [{"Code": "1"}]}})",
-         "otpInfo.key: expected a text or null, found number"},
+         "otpInfo.key: expected a text or null, found a number"},
         {OstrelOtpInfo::staticType(), R"({"recoveryCodes": [{"Code": "a", "IsValid": true}], "timeStep": 30})",
          "no error"},
     };

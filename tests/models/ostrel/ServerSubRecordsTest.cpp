@@ -41,7 +41,6 @@ TEST(ServerSubRecords, EmptyMapsReadTheirDefaults)
     EXPECT_EQ(keysOf(rights).back(), "canEditSessionsRecoding");
     for (const auto& [key, value] : rights.items())
         EXPECT_EQ(value, false) << key;
-    EXPECT_EQ(PartialConnectionPermissions().toJson(), rights);
     EXPECT_EQ(newRecord<PartialConnectionPermissions>().toJson(), rights);
 }
 
@@ -57,14 +56,14 @@ TEST(ServerSubRecords, ReadingChecksCodesAndKinds)
          "mode: `9` is not one of the supported values: 0, 1, 2, 3, 4, 5, 6"},
         {OstrelRecordingConnection::staticType(), R"({"directoryMode": 3, "sessionRecordingTarget": 4})", "no error"},
         {PartialConnectionMetaInformationData::staticType(), R"({"metaInformation": "x"})",
-         "metaInformation: expected an object, found string"},
+         "metaInformation: expected an object, found a text"},
         {PartialConnectionMetaInformationData::staticType(), R"({"contactPasswordItem": {"sensitiveData": 5}})",
-         "contactPasswordItem.sensitiveData: expected a text or null, found number"},
+         "contactPasswordItem.sensitiveData: expected a text or null, found a number"},
         {ConnectionStateInformationDetail::staticType(), R"({"state": 1, "unknownProperties": [1, "a"]})", "no error"},
         {ConnectionStateInformationDetail::staticType(), R"({"unknownProperties": {}})",
-         "unknownProperties: expected an array or null, found object"},
+         "unknownProperties: expected an array or null, found an object"},
         {ConnectionStateReportInformation::staticType(), R"({"imageBytes": [1, "2"]})",
-         "imageBytes[1]: expected a number, found string"},
+         "imageBytes[1]: expected a number, found a text"},
         {ConnectionStateReportInformation::staticType(), R"({"connectionType": 3000})",
          "connectionType: `3000` is not one of the supported values"},
     };
@@ -118,7 +117,8 @@ TEST(ServerSubRecords, MergedRightsGrantWhatEitherSetGrants)
     EXPECT_EQ(both.toJson().size(), 29u);
     EXPECT_EQ(PartialConnectionPermissions::merge(nullptr, &second).canMove(), true);
     EXPECT_EQ(PartialConnectionPermissions::merge(&first, nullptr).canEdit(), false);
-    EXPECT_EQ(PartialConnectionPermissions::merge(nullptr, nullptr).toJson(), PartialConnectionPermissions().toJson());
+    EXPECT_EQ(PartialConnectionPermissions::merge(nullptr, nullptr).toJson(),
+              newRecord<PartialConnectionPermissions>().toJson());
 }
 
 TEST(PamCheckout, AnEmptyMapAndANewCheckOutHoldEmptyTextsAndNoToken)
@@ -174,7 +174,8 @@ TEST(PamCheckout, ReadingTruncatesDurationsAndKeepsTheZoneOfDates)
     }
     EXPECT_EQ(OstrelPamCheckout::fromJson(Json::parse(R"({"status": 4})")).status(), PamCheckoutStatus::Active);
 
-    const auto rights = OstrelPamCheckout::fromJson(Json::parse(R"({"resolvedPermissions": {}})")).resolvedPermissions();
+    const auto withRights = OstrelPamCheckout::fromJson(Json::parse(R"({"resolvedPermissions": {}})"));
+    const auto* rights = withRights.resolvedPermissions();
     ASSERT_TRUE(rights);
     const Json written = rights->toJson();
     ASSERT_EQ(written.size(), 34u);
