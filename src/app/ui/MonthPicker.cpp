@@ -98,9 +98,11 @@ void MonthPicker::render()
         b->setProperty("selected", isSelected);
         const QColor text = !inRange ? theme.colors().textDisabled
                                      : (isSelected ? theme.colors().textInverse : theme.colors().textPrimary);
-        b->setStyleSheet(QStringLiteral("QPushButton { border: none; border-radius: 20px; background: %1; color: %2; "
-                                        "font-size: 14px; }")
-                             .arg(isSelected ? m_selectionColor.name(QColor::HexArgb) : QStringLiteral("transparent"),
-                                  text.name(QColor::HexArgb)));
+        // A border of the fill's own colour: style sheets round the background only
+        // where a border is drawn.
+        const QString fill = isSelected ? m_selectionColor.name(QColor::HexArgb) : QStringLiteral("transparent");
+        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 19px; background: %1; "
+                                        "color: %2; font-size: 14px; }")
+                             .arg(fill, text.name(QColor::HexArgb)));
     }
 }
