@@ -8,7 +8,6 @@ namespace {
 constexpr auto kExact = RecordOptions::KeyLookup::Exact;
 } // namespace
 
-QV_DEFINE_RECORD(AtelionVault, QV_FIELDS_AtelionVault, .keyLookup = kExact)
 QV_DEFINE_RECORD(SetupRequest, QV_FIELDS_SetupRequest, .keyLookup = kExact)
 QV_DEFINE_RECORD(VarnexButlerCreateResponse, QV_FIELDS_VarnexButlerCreateResponse, .keyLookup = kExact)
 QV_RECORD_RULES(VarnexButlerCreateResponse, .defaults = R"({"isRestore": false, "isSubdomainLess": false})")

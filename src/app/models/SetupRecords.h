@@ -1,16 +1,9 @@
 #pragma once
 
 #include "models/RecordMacros.h"
+#include "models/Vault.h" // AtelionVault
 
 namespace models {
-
-// A vault of any data source reduced to its id and name; written only.
-#define QV_FIELDS_AtelionVault(X)                                                                                  \
-    X(id, setId, "id", Text, _, 0)                                                                                 \
-    X(name, setName, "name", Text, _, 0)
-class AtelionVault : public Record {
-    QV_RECORD(AtelionVault, Record, QV_FIELDS_AtelionVault)
-};
 
 // The request that sets up a newly created cloud vault account; written only.
 #define QV_FIELDS_SetupRequest(X)                                                                                  \
