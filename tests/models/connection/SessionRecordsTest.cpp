@@ -61,7 +61,7 @@ TEST(SessionRecords, EmptyObjectsWriteEveryKeyInTableOrder)
         {VirtualBoxConnection::staticType(), 3, 0, -1, "UnknownProperties", "MachineName"},
         {HyperVConnection::staticType(), 14, 0, -1, "UnknownProperties", "UseSSL"},
         {ProxmoxConnection::staticType(), 12, 0, 11, "UnknownProperties", "IsEmpty"},
-        {ToolConnection::staticType(), 89, 0, 88, "UnknownProperties", "HasILOCredentials"},
+        {ToolConnection::staticType(), 89, 0, 59, "UnknownProperties", "HasILOCredentials"},
         {AIConnection::staticType(), 24, 0, -1, "UnknownProperties", "Username"},
         {MCPConfiguration::staticType(), 17, -1, -1, "AccessToken", "Url"},
         {MCPHttpHeader::staticType(), 2, -1, -1, "Key", "Value"},
@@ -69,7 +69,7 @@ TEST(SessionRecords, EmptyObjectsWriteEveryKeyInTableOrder)
         {LansweeperAssetQueryParameters::staticType(), 5, -1, -1, "Conditions", "Types"},
         {AWSAccountInfo::staticType(), 2, -1, -1, "AccessKeyId", "CredentialMode"},
         {AWSProviderInfo::staticType(), 1, -1, -1, "AccessKeyId", "AccessKeyId"},
-        {StatsConnection::staticType(), 9, 0, -1, "UnknownProperties", "TodoOpenCount"},
+        {StatsConnection::staticType(), 9, 0, 7, "UnknownProperties", "TodoOpenCount"},
         {DnsDashboardConnection::staticType(), 6, 0, -1, "UnknownProperties", "Username"},
     };
     for (const EmptyForm& form : forms)

@@ -11,7 +11,7 @@ namespace models {
     X(id,          setID,          "ID",           Text,  _,  Resolve) \
     X(name,        setName,        "Name",         Text,  _,  Resolve) \
     X(platformID,  setPlatformID,  "PlatformID",   Text,  _,  Resolve) \
-    X(safeName,    setSafeName,    "SafeName",     Text,  _,  Secret | Resolve) \
+    X(safeName,    setSafeName,    "SafeName",     Text,  _,  Resolve) \
     X(userName,    setUserName,    "UserName",     Text,  _,  Resolve)
 
 class CyberArkAccountConnection : public BaseConnection {
