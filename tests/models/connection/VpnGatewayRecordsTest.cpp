@@ -18,6 +18,7 @@
 #include "models/gateway/QuenduvarGatewayHealth.h"
 #include "models/gateway/QuenduvarGatewaySession.h"
 #include "models/gateway/QuenduvarGatewayToken.h"
+#include "models/gateway/X509CertificateOSTREL.h"
 #include "../RecordForms.h"
 #include "../TwinTestEntry.h"
 
@@ -123,7 +124,10 @@ TEST(VpnGatewayRecords, FullFormsRoundTripThroughBothReaders)
     expectRoundTrip(VPNConnectionMac::staticType(), vpnText);
 
     const std::string health = fullForm(QuenduvarGatewayHealth::staticType(),
-        Json::parse(R"({"GatewayCertificate":{"Subject":"CN=gw"},"TimeChecked":"2024-01-02T03:04:05.000Z","Up":true})"));
+        Json::parse(R"({"GatewayCertificate":)"
+                    + fullForm(X509CertificateOSTREL::staticType(),
+                               Json::parse(R"({"IssuedToCN":"gw","ExpiresOn":"2025-01-02T03:04:05.000Z","Version":3})"))
+                    + R"(,"TimeChecked":"2024-01-02T03:04:05.000Z","Up":true})"));
     const std::string gateway = fullForm(QuenduvarGateway::staticType(),
         Json::parse(R"({"ID":"g1","GatewayType":1,"Health":)" + health + R"(,
             "NetworkAccessRules":{"AllowList":[null,{"Type":1,"Value":"10.0.0.0/8"}],"DenyList":null},

@@ -37,6 +37,7 @@ const TwinTestEntry& entry()
 {
     static const TwinTestEntry e(QStringLiteral("db01"), [] {
         Connection settings;
+        settings.setConnectionType(ConnectionType::Host);
         settings.setHost(QStringLiteral("db01.example"));
         return settings;
     }());
@@ -335,15 +336,15 @@ TEST(PamRecords, TwinsCarryWhatTheirTablesSay)
     EXPECT_EQ(withoutNulls(fullTwin(PamCheckout::staticType(),
                                     R"({"ID":"c","Status":4,"Reason":"","UserName":"$NAME$","ResolvedPermissions":{
                                         "CanCheckout":true},"TicketsSelection":[null,{"Code":"A","UnknownProperties":[]}]})")),
-              Json::parse(R"({"UserName":"db01","TicketsSelection":[{},{"Code":"A"}]})"));
+              Json::parse(R"({"TicketsSelection":[{},{"Code":"A"}],"UserName":"db01"})"));
     // The provider: "Heartbeat" and elevation settings of flags and numbers only end null.
     EXPECT_EQ(withoutNulls(fullTwin(PamProviderConnection::staticType(),
                                     R"({"Username":"$NAME$","Port":22,"Heartbeat":{"ScheduleMode":1},
                                         "JitElevation":{"PrivilegeSetsEnabled":true,"DelayInSecond":3},
                                         "PrivilegedAccessRisks":[null,{"Identifier":"$NAME$","Level":2}],
                                         "CustomProperties":[{"Key":"k","Value":"v"}]})")),
-              Json::parse(R"({"Username":"db01","PrivilegedAccessRisks":[{},{"Identifier":"db01"}],
-                              "CustomProperties":[{"Value":"v"}]})"));
+              Json::parse(R"({"CustomProperties":[{"Value":"v"}],"PrivilegedAccessRisks":[{},{"Identifier":"db01"}],
+                              "Username":"db01"})"));
     EXPECT_EQ(withoutNulls(fullTwin(PamJitElevationInfo::staticType(),
                                     R"({"PrivilegeSetsEnabled":true,"AuthorizedGroups":[{"DisplayName":"","Name":"g"}],
                                         "PrivilegeSets":[{"GroupExternalIds":["x"],"ConnectionIds":[{"Id":"i","Name":"n"}]}]})")),

@@ -60,7 +60,11 @@ SettingItem::SettingItem(Params params, SettingItemHost* host, QWidget* parent)
     description_ = new QLabel(this);
     description_->setObjectName(QStringLiteral("SettingItemDescription"));
     QFont descriptionFont = description_->font();
-    descriptionFont.setPointSizeF(descriptionFont.pointSizeF() * 0.9);
+    // A smaller face than the title's, whether the theme sizes fonts in points or pixels.
+    if (descriptionFont.pointSizeF() > 0)
+        descriptionFont.setPointSizeF(descriptionFont.pointSizeF() * 0.9);
+    else if (descriptionFont.pixelSize() > 0)
+        descriptionFont.setPixelSize(qMax(1, descriptionFont.pixelSize() * 9 / 10));
     descriptionFont.setWeight(QFont::Normal);
     description_->setFont(descriptionFont);
     description_->setWordWrap(true);

@@ -17,7 +17,6 @@ class SettingItemHost;
 // own controls. Among search results it shows the title and description with the search
 // text highlighted, and a click leads to the setting in its section.
 class SettingItem : public QWidget {
-    Q_OBJECT
 public:
     struct Params {
         SettingSection section = SettingSection::General;

@@ -59,7 +59,11 @@ std::string SharedSettingList::toText() const
 
 SharedSettingRow SharedSettingList::toRow(const SharedSetting& setting)
 {
-    return {setting.name().value_or(QString()), setting.value().value_or(QString())};
+    // Never a null text: the store would keep it as no value at all.
+    const auto text = [](const std::optional<QString>& value) {
+        return value && !value->isNull() ? *value : QStringLiteral("");
+    };
+    return {text(setting.name()), text(setting.value())};
 }
 
 SharedSetting SharedSettingList::fromRow(const SharedSettingRow& row)
