@@ -27,7 +27,7 @@ inline void randomFill(models::Record& record, std::mt19937& rng, int depth = 2)
             continue;
         }
         // Leave some null, except where the reader fills or requires the field.
-        if (rng() % 5 == 0 && !models::hasRecordRule(type, index) && !models::RecordExtras::hasReadDefault(type, index))
+        if (rng() % 5 == 0 && !models::RecordExtras::hasReadRule(type, index))
             continue;
         record.setFieldValueAt(index, randomValue(f, rng, depth));
     }

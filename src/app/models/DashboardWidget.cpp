@@ -1,13 +1,14 @@
 #include "models/DashboardWidget.h"
 
+#include "models/RecordExtras.h"
 #include "models/RecordRules.h"
 
 namespace models {
 
 QV_DEFINE_RECORD(DashboardWidget, QV_FIELDS_DashboardWidget, .keyLookup = RecordOptions::KeyLookup::Exact, .writeNulls = false)
-QV_RECORD_RULES(DashboardWidget, .defaults = R"({"dashboardWidgetType": 0, "defaultVisibility": 1, "isCustomWidget": false})")
+QV_RECORD_EXTRAS(DashboardWidget, .readDefaults = R"({"dashboardWidgetType": 0, "defaultVisibility": 1, "isCustomWidget": false})")
 QV_DEFINE_RECORD(DashboardWidgetConfigurationModel, QV_FIELDS_DashboardWidgetConfigurationModel, .keyLookup = RecordOptions::KeyLookup::Exact)
-QV_RECORD_RULES(DashboardWidgetConfigurationModel, .defaults = R"({"BeginGroup": false})")
+QV_RECORD_EXTRAS(DashboardWidgetConfigurationModel, .readDefaults = R"({"BeginGroup": false})")
 QV_DEFINE_RECORD(UserDashboardMetadata, QV_FIELDS_UserDashboardMetadata, .keyLookup = RecordOptions::KeyLookup::Exact, .writeNulls = false)
 QV_DEFINE_RECORD(UserDashboard, QV_FIELDS_UserDashboard, .keyLookup = RecordOptions::KeyLookup::Exact, .writeNulls = false)
 

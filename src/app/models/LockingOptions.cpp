@@ -1,5 +1,6 @@
 #include "models/LockingOptions.h"
 
+#include "models/RecordExtras.h"
 #include "models/RecordRules.h"
 
 #include "core/LogHelper.h"
@@ -8,15 +9,15 @@
 namespace models {
 
 QV_DEFINE_RECORD(LockingOptions, QV_FIELDS_LockingOptions, .keyLookup = RecordOptions::KeyLookup::Exact)
-QV_RECORD_RULES(LockingOptions, .defaults = R"({"appIsLocked": false, "useBiometric": false, "usePIN": false,
+QV_RECORD_EXTRAS(LockingOptions, .readDefaults = R"({"appIsLocked": false, "useBiometric": false, "usePIN": false,
                                  "useWindowsCredentials": false, "lockWhenPause": false,
                                  "lockWhenPauseTimestamp": 0, "selectedPauseTime": 0,
                                  "lockWhenInactive": false, "lockWhenInactiveTimestamp": 0,
                                  "selectedInactiveTime": 0, "skipLocked": false})")
 QV_DEFINE_RECORD(AutofillOptions, QV_FIELDS_AutofillOptions, .keyLookup = RecordOptions::KeyLookup::Exact)
-QV_RECORD_RULES(AutofillOptions, .required = {"autofillEnabled", "autofillSyncing", "disabledVaultsId"})
+QV_RECORD_EXTRAS(AutofillOptions, .required = {"autofillEnabled", "autofillSyncing", "disabledVaultsId"})
 QV_DEFINE_RECORD(OfflineOptions, QV_FIELDS_OfflineOptions, .keyLookup = RecordOptions::KeyLookup::Exact)
-QV_RECORD_RULES(OfflineOptions, .defaults = R"({"forceOffline": false})")
+QV_RECORD_EXTRAS(OfflineOptions, .readDefaults = R"({"forceOffline": false})")
 
 namespace {
 

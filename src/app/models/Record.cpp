@@ -206,29 +206,6 @@ bool isDefaultValue(const FieldDef& f, const FieldValue& value)
 
 namespace {
 
-// The registered rules of a table: its default values (converted once) and its
-// required fields, by field index.
-struct TypeRules {
-    std::vector<std::pair<quint16, FieldValue>> defaults;
-    std::vector<quint16> required;
-};
-
-// Filled while the library loads (QV_RECORD_RULES), read-only afterwards.
-std::unordered_map<const RecordType*, TypeRules>& rulesRegistry()
-{
-    static std::unordered_map<const RecordType*, TypeRules> registry;
-    return registry;
-}
-
-const TypeRules* rulesOf(const RecordType& type)
-{
-    const auto& registry = rulesRegistry();
-    if (registry.empty())
-        return nullptr;
-    const auto it = registry.find(&type);
-    return it == registry.end() ? nullptr : &it->second;
-}
-
 std::string unsupportedNameMessage(const EnumType& type, std::string_view name)
 {
     std::string names;
@@ -324,35 +301,20 @@ public:
                 throw error.nestedUnder(type.field(index).key);
             }
         }
-        if (const TypeRules* rules = rulesOf(type))
-            applyRules(type, *rules, values);
+        requireValues(type, values);
         if (const RecordExtras::Defaults* defaults = RecordExtras::readDefaultsOf(type))
             mergeDefaults(values, *defaults);
         record.values_ = std::move(values);
     }
 
-    // A required field that is missing fails the read; a missing field with a default
-    // takes it.
-    static void applyRules(const RecordType& type, const TypeRules& rules, std::vector<Record::Entry>& values)
+    // A required field that is missing fails the read.
+    static void requireValues(const RecordType& type, const std::vector<Record::Entry>& values)
     {
-        auto isSet = [&](quint16 index) {
-            return std::any_of(values.begin(), values.end(), [&](const Record::Entry& e) { return e.index == index; });
-        };
-        for (quint16 index : rules.required) {
-            if (!isSet(index))
+        for (quint16 index : RecordExtras::requiredOf(type)) {
+            const bool set = std::any_of(values.begin(), values.end(), [&](const Record::Entry& e) { return e.index == index; });
+            if (!set)
                 throw RecordReadError(RecordReadError::Kind::Type, type.field(index).key, "A value must be provided");
         }
-        bool added = false;
-        for (const auto& [index, value] : rules.defaults) {
-            if (!isSet(index)) {
-                values.push_back(Record::Entry{index, value});
-                added = true;
-            }
-        }
-        if (added)
-            std::sort(values.begin(), values.end(), [](const Record::Entry& a, const Record::Entry& b) {
-                return a.index < b.index;
-            });
     }
 
     // Adds the defaults of the fields that read no value; both lists are in index order.
@@ -1063,41 +1025,6 @@ void Record::putList(int index, std::optional<RecordList> value)
         store(index, std::move(*value));
     else
         erase(index);
-}
-
-bool registerRecordRules(RecordType::Getter getter, const RecordRules& rules)
-{
-    const RecordType& type = getter();
-    TypeRules converted;
-    auto indexOf = [&](std::string_view key) {
-        const int index = type.indexOfKey(key);
-        if (index < 0)
-            throw std::logic_error(std::string("No key ") + std::string(key) + " in " + type.name());
-        return quint16(type.canonical(index));
-    };
-    for (const char* key : rules.required)
-        converted.required.push_back(indexOf(key));
-    if (rules.defaults) {
-        const Json defaults = Json::parse(rules.defaults);
-        for (const auto& [key, value] : defaults.items()) {
-            const quint16 index = indexOf(key);
-            converted.defaults.emplace_back(index, RecordReader::convert(type.field(index), value, key));
-        }
-    }
-    rulesRegistry()[&type] = std::move(converted);
-    return true;
-}
-
-bool hasRecordRule(const RecordType& type, int index)
-{
-    const TypeRules* rules = rulesOf(type);
-    if (!rules)
-        return false;
-    for (const auto& [i, value] : rules->defaults) {
-        if (i == index)
-            return true;
-    }
-    return std::find(rules->required.begin(), rules->required.end(), quint16(index)) != rules->required.end();
 }
 
 } // namespace models

@@ -1,20 +1,44 @@
 #include "models/RecordExtras.h"
 
+#include "models/RecordDefaults.h"
+#include "models/RecordRules.h"
+
 #include <algorithm>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
+#include <string>
 #include <unordered_map>
 
 namespace models {
 
 namespace {
 
+// The row flags declared beside the engine (defaults and keyed maps, names of members,
+// text maps and integer lists) each take a bit of their own, below the default value
+// that Defaulted rows carry in the upper bits.
+constexpr quint32 kExtraFlags[] = {FieldFlag::Defaulted, FieldFlag::KeyedObject, FieldFlag::ByName,
+                                   FieldFlag::TextMap, FieldFlag::IntList};
+constexpr bool extraFlagsAreDistinct()
+{
+    quint32 seen = (1u << 8) - 1; // the engine's own flags
+    for (quint32 flag : kExtraFlags) {
+        if ((seen & flag) != 0 || flag >= (1u << FieldFlag::kDefaultShift))
+            return false;
+        seen |= flag;
+    }
+    return true;
+}
+static_assert(extraFlagsAreDistinct(), "two row flags share a bit");
+
 struct Entry {
     RecordType::Getter type;
     RecordExtras extras;
+    // The required keys, copied: the list given to define() does not outlive the call.
+    std::vector<std::string> requiredKeys;
     std::once_flag converted;
     RecordExtras::Defaults readDefaults, newDefaults;
+    std::vector<quint16> required;
 };
 
 // Filled while the program loads (every table registers then) and only read afterwards,
@@ -79,6 +103,12 @@ Entry* entryOf(const RecordType& type)
     std::call_once(e->converted, [e, &type] {
         e->readDefaults = convert(type, e->extras.readDefaults, false);
         e->newDefaults = convert(type, e->extras.newDefaults, true);
+        for (const std::string& key : e->requiredKeys) {
+            const int index = type.indexOfKey(key);
+            if (index < 0)
+                throw std::logic_error(std::string(type.name()) + ": no required key " + key);
+            e->required.push_back(quint16(type.canonical(index)));
+        }
     });
     return e;
 }
@@ -90,6 +120,9 @@ bool RecordExtras::define(RecordType::Getter type, RecordExtras extras)
     auto e = std::make_unique<Entry>();
     e->type = type;
     e->extras = extras;
+    for (const char* key : extras.required)
+        e->requiredKeys.emplace_back(key);
+    e->extras.required = {};
     registry().pending.push_back(std::move(e));
     return true;
 }
@@ -113,6 +146,21 @@ bool RecordExtras::hasReadDefault(const RecordType& type, int index)
         return false;
     index = type.canonical(index);
     return std::any_of(defaults->begin(), defaults->end(), [index](const auto& d) { return d.first == index; });
+}
+
+const std::vector<quint16>& RecordExtras::requiredOf(const RecordType& type)
+{
+    static const std::vector<quint16> none;
+    const Entry* e = entryOf(type);
+    return e ? e->required : none;
+}
+
+bool RecordExtras::hasReadRule(const RecordType& type, int index)
+{
+    if (hasReadDefault(type, index))
+        return true;
+    const std::vector<quint16>& required = requiredOf(type);
+    return std::find(required.begin(), required.end(), quint16(type.canonical(index))) != required.end();
 }
 
 void RecordExtras::applyNewDefaults(Record& record)

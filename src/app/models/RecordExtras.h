@@ -3,6 +3,7 @@
 #include "models/Record.h"
 #include "models/RecordNesting.h"
 
+#include <initializer_list>
 #include <utility>
 #include <vector>
 
@@ -17,11 +18,12 @@ inline constexpr quint32 IntList = 1u << 12;
 // StrictList on a TextList: every item must be a text, null items fail the read.
 } // namespace FieldFlag
 
-// More attributes of a table, for the records of the server's camelCase forms, where a
-// missing key stands for a default. Declared beside the table:
+// More attributes of a table beyond its rows, for the records where a missing key stands
+// for a default or must not be missing. Declared beside the table:
 //
 //   QV_DEFINE_RECORD(Node, QV_FIELDS_Node, .keyLookup = RecordOptions::KeyLookup::Exact)
 //   QV_RECORD_EXTRAS(Node, .readDefaults = R"({"count": 0})", .maxSameTypeNesting = 256)
+//   QV_RECORD_EXTRAS(DesktopSize, .required = {"height", "width"})
 struct RecordExtras {
     // Values the reader gives a field whose key is missing or null: a JSON object text,
     // key to value, each value in the form the key is read from. Without it a missing key
@@ -30,6 +32,8 @@ struct RecordExtras {
     // Values of a record built in code (newRecord<T>()), in the same form, except that {}
     // for a nested record is a new record of its type. The reader replaces them all.
     const char* newDefaults = nullptr;
+    // Keys that must hold a value: the read fails when one is absent or null.
+    std::initializer_list<const char*> required = {};
     // How many records of its own type a record may sit inside while it is read (see
     // RecordNesting): a tree of one node type needs more than the default.
     int maxSameTypeNesting = RecordNesting::kMaxSameTypeNesting;
@@ -43,6 +47,10 @@ struct RecordExtras {
     static const Defaults* readDefaultsOf(const RecordType& type);
     static int maxSameTypeNestingOf(const RecordType& type);
     static bool hasReadDefault(const RecordType& type, int index);
+    // The fields that must hold a value, by canonical index; empty when none.
+    static const std::vector<quint16>& requiredOf(const RecordType& type);
+    // Whether the reader fills or requires the field (a test fills such fields always).
+    static bool hasReadRule(const RecordType& type, int index);
     // Gives the record the new-record values of its table.
     static void applyNewDefaults(Record& record);
 };

@@ -1,16 +1,17 @@
 #include "models/SearchOptions.h"
 
+#include "models/RecordExtras.h"
 #include "models/RecordRules.h"
 
 namespace models {
 
 QV_DEFINE_RECORD(SearchOptions, QV_FIELDS_SearchOptions, .keyLookup = RecordOptions::KeyLookup::Exact)
-QV_RECORD_RULES(SearchOptions, .defaults = R"({"includeAll": false, "includeUsername": false, "includeUrl": false,
+QV_RECORD_EXTRAS(SearchOptions, .readDefaults = R"({"includeAll": false, "includeUsername": false, "includeUrl": false,
                                  "includeDescription": false, "includeTags": false, "includeHost": false,
                                  "includeFolder": false, "includeType": false, "includeStatusMessage": false,
                                  "defaultVaultIds": [], "hideEntriesWithoutWebUrl": false})")
 QV_DEFINE_RECORD(GlobalSearchEntity, QV_FIELDS_GlobalSearchEntity, .keyLookup = RecordOptions::KeyLookup::Exact)
-QV_RECORD_RULES(GlobalSearchEntity, .defaults = R"({"source": "Memory"})")
+QV_RECORD_EXTRAS(GlobalSearchEntity, .readDefaults = R"({"source": "Memory"})")
 
 bool SearchOptions::hasAnyInclude() const
 {

@@ -1,5 +1,6 @@
 #include "models/SetupRecords.h"
 
+#include "models/RecordExtras.h"
 #include "models/RecordRules.h"
 
 namespace models {
@@ -10,10 +11,10 @@ constexpr auto kExact = RecordOptions::KeyLookup::Exact;
 
 QV_DEFINE_RECORD(SetupRequest, QV_FIELDS_SetupRequest, .keyLookup = kExact)
 QV_DEFINE_RECORD(VarnexButlerCreateResponse, QV_FIELDS_VarnexButlerCreateResponse, .keyLookup = kExact)
-QV_RECORD_RULES(VarnexButlerCreateResponse, .defaults = R"({"isRestore": false, "isSubdomainLess": false})")
+QV_RECORD_EXTRAS(VarnexButlerCreateResponse, .readDefaults = R"({"isRestore": false, "isSubdomainLess": false})")
 QV_DEFINE_RECORD(InfoDataEntity, QV_FIELDS_InfoDataEntity, .keyLookup = kExact)
 QV_DEFINE_RECORD(DomainQualityScore, QV_FIELDS_DomainQualityScore, .keyLookup = kExact)
-QV_RECORD_RULES(DomainQualityScore, .required = {"name", "brandName", "qualityScore"})
+QV_RECORD_EXTRAS(DomainQualityScore, .required = {"name", "brandName", "qualityScore"})
 QV_DEFINE_RECORD(PayloadOptions, QV_FIELDS_PayloadOptions, .keyLookup = kExact)
 QV_DEFINE_RECORD(PayloadFileInfo, QV_FIELDS_PayloadFileInfo, .keyLookup = kExact)
 QV_DEFINE_RECORD(QuenduvarSendEmailModel, QV_FIELDS_QuenduvarSendEmailModel, .keyLookup = kExact)

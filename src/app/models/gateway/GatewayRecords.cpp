@@ -1,5 +1,6 @@
 #include "models/gateway/GatewayRecords.h"
 
+#include "models/RecordExtras.h"
 #include "models/RecordRules.h"
 
 #include <QUrl>
@@ -11,21 +12,21 @@ constexpr auto kExact = RecordOptions::KeyLookup::Exact;
 } // namespace
 
 QV_DEFINE_RECORD(GatewayMetadata, QV_FIELDS_GatewayMetadata, .keyLookup = kExact)
-QV_RECORD_RULES(GatewayMetadata, .defaults = R"({"version": 1, "forceVirtual": false})")
+QV_RECORD_EXTRAS(GatewayMetadata, .readDefaults = R"({"version": 1, "forceVirtual": false})")
 QV_DEFINE_RECORD(GatewayPermissions, QV_FIELDS_GatewayPermissions, .keyLookup = kExact)
-QV_RECORD_RULES(GatewayPermissions, .defaults = R"({"groupIds": [], "userIds": [], "vaultIds": []})")
+QV_RECORD_EXTRAS(GatewayPermissions, .readDefaults = R"({"groupIds": [], "userIds": [], "vaultIds": []})")
 QV_DEFINE_RECORD(Gateway, QV_FIELDS_Gateway, .keyLookup = kExact)
-QV_RECORD_RULES(Gateway, .defaults = R"({"id": ""})")
+QV_RECORD_EXTRAS(Gateway, .readDefaults = R"({"id": ""})")
 QV_DEFINE_RECORD(GatewayPrivateKey, QV_FIELDS_GatewayPrivateKey, .keyLookup = kExact)
 QV_DEFINE_RECORD(GatewaySessionMetadata, QV_FIELDS_GatewaySessionMetadata, .keyLookup = kExact)
 QV_DEFINE_RECORD(GatewaySession, QV_FIELDS_GatewaySession, .keyLookup = kExact)
-QV_RECORD_RULES(GatewaySession, .defaults = R"({"hasGatewayRecording": false})")
+QV_RECORD_EXTRAS(GatewaySession, .readDefaults = R"({"hasGatewayRecording": false})")
 QV_DEFINE_RECORD(DecryptedSession, QV_FIELDS_DecryptedSession, .keyLookup = kExact)
-QV_RECORD_RULES(DecryptedSession, .defaults = R"({"hasGatewayRecording": false})")
+QV_RECORD_EXTRAS(DecryptedSession, .readDefaults = R"({"hasGatewayRecording": false})")
 QV_DEFINE_RECORD(InitiateGatewaySessionRequest, QV_FIELDS_InitiateGatewaySessionRequest, .keyLookup = kExact)
 QV_DEFINE_RECORD(GatewaySessionResult, QV_FIELDS_GatewaySessionResult, .keyLookup = kExact)
 QV_DEFINE_RECORD(DesktopSize, QV_FIELDS_DesktopSize, .keyLookup = kExact)
-QV_RECORD_RULES(DesktopSize, .required = {"height", "width"})
+QV_RECORD_EXTRAS(DesktopSize, .required = {"height", "width"})
 QV_DEFINE_RECORD(WebClientSessionConfig, QV_FIELDS_WebClientSessionConfig, .keyLookup = kExact)
 
 DecryptedSession DecryptedSession::create(const QString& id, const Json& connection,
