@@ -39,7 +39,7 @@ public:
     void showFlushbar(const QString& message, const QColor&, const FlushbarOptions& options) override
     {
         messages << message;
-        durations << options.durationMs;
+        durations << options.durationMs.value_or(-1); // -1: the presenter's own default
     }
     QColor successColor() const override { return Qt::green; }
     QColor errorColor() const override { return Qt::red; }

@@ -18,7 +18,7 @@ struct RecordingBars : FlushbarHelper::Presenter {
     {
         messages << message;
         colors << color;
-        durations << options.durationMs;
+        durations << options.durationMs.value_or(-1); // -1: the presenter's own default
     }
     QColor successColor() const override { return Qt::green; }
     QColor errorColor() const override { return Qt::red; }
