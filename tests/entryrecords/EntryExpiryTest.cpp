@@ -1,6 +1,7 @@
 // Entry expiry on an injected clock, and the deep merge the export overlays entries with.
 #include "core/Clock.h"
 #include "models/Connection.h"
+#include "models/DecryptedEntry.h"
 #include "models/EntryExpiry.h"
 #include "models/EntryMerging.h"
 
@@ -125,4 +126,81 @@ TEST(EntryMerging, BNonNullValuesWinAtEveryLevel)
     const Connection merged = ConnectionMerging::merge(a, b);
     EXPECT_EQ(merged.name(), QStringLiteral("a"));
     EXPECT_EQ(merged.host(), QStringLiteral("resolved"));
+}
+
+namespace {
+
+DecryptedEntry entryWith(std::optional<Connection> settings)
+{
+    DecryptedEntry entry;
+    entry.setConnection(std::move(settings));
+    return entry;
+}
+
+} // namespace
+
+TEST(EntryExpiry, TheEntryAnswersFromItsSettings)
+{
+    ClockAt now(kNow);
+    const DecryptedEntry none = entryWith(std::nullopt);
+    EXPECT_FALSE(none.isExpired());
+    EXPECT_FALSE(none.isExpiring());
+    EXPECT_FALSE(none.expiringDate().has_value());
+    EXPECT_FALSE(none.expirationStatus().has_value());
+    EXPECT_FALSE(none.creditCardExpirationDate().has_value());
+
+    const DecryptedEntry past = entryWith(metaExpiring(-60));
+    EXPECT_TRUE(past.isExpired());
+    EXPECT_FALSE(past.isExpiring());
+    const DecryptedEntry soon = entryWith(metaExpiring(45LL * 86400));
+    EXPECT_FALSE(soon.isExpired());
+    EXPECT_EQ(soon.expiringDate(), EntryExpiry::expiringDate(&*soon.connection()));
+    EXPECT_EQ(soon.expirationStatus(), QStringLiteral("lblIn 2 lblMonths"));
+    const DecryptedEntry window = entryWith(metaExpiring(43200 * 60));
+    EXPECT_TRUE(window.isExpiring());
+
+    // The card date is a credit card's only: a passport or a plain entry has none.
+    const DecryptedEntry visa = entryWith(card("05", "2025"));
+    EXPECT_EQ(visa.creditCardExpirationDate(), DateTime(2025, 5, 1));
+    EXPECT_FALSE(entryWith(card("5a", "2025")).creditCardExpirationDate().has_value());
+    EXPECT_FALSE(entryWith(dataEntry(12, {{"CreditCardExpirationMonth", "05"}, {"CreditCardExpirationYear", "2025"}}))
+                     .creditCardExpirationDate()
+                     .has_value());
+    EXPECT_FALSE(entryWith(metaExpiring(60)).creditCardExpirationDate().has_value());
+}
+
+TEST(EntryExpiry, OpenedAndLockedByTheUserTheAuditNames)
+{
+    struct Case {
+        const char* state;
+        std::optional<QString> user;
+        bool opened;
+        bool locked;
+    };
+    const QString me = QStringLiteral("u1");
+    const Case cases[] = {
+        {nullptr, me, false, false},
+        {R"({})", me, false, false},
+        // The flag alone decides nothing without a matching holder, and no flag means no hold.
+        {R"({"isOpened": false, "openedAudit": {"createdBy": "u1"}})", me, false, false},
+        {R"({"isOpened": true, "openedAudit": {"createdBy": "u1"}})", me, true, false},
+        {R"({"isOpened": true, "openedAudit": {"createdBy": "u1", "modifiedBy": "u2"}})", me, false, false},
+        {R"({"isOpened": true, "openedAudit": {"createdBy": "u2", "modifiedBy": "u1"}})", me, true, false},
+        {R"({"isLockedForEdit": true, "lockedAudit": {"createdBy": "u1"}, "openedAudit": {"createdBy": "u1"}})", me,
+         false, true},
+        {R"({"isLockedForEdit": true, "lockedAudit": {"createdBy": "u2"}})", me, false, false},
+        // Without an audit or its creator only an unknown user matches.
+        {R"({"isLockedForEdit": true, "isOpened": true})", me, false, false},
+        {R"({"isLockedForEdit": true, "isOpened": true})", std::nullopt, true, true},
+        {R"({"isOpened": true, "openedAudit": {}})", std::nullopt, true, false},
+        {R"({"isOpened": true, "openedAudit": {"createdBy": "u1"}})", std::nullopt, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state ? c.state : "no state");
+        DecryptedEntry entry;
+        if (c.state)
+            entry.setResolvedState(EntryState::fromJson(Json::parse(c.state)));
+        EXPECT_EQ(entry.isOpenedByMe(c.user), c.opened);
+        EXPECT_EQ(entry.isLockedByMe(c.user), c.locked);
+    }
 }

@@ -181,6 +181,41 @@ bool DecryptedEntry::isFolder() const
     return kind == ConnectionType::Group;
 }
 
+std::optional<DateTime> DecryptedEntry::creditCardExpirationDate() const
+{
+    const Connection* settings = connection();
+    if (!settings || settings->connectionType() != ConnectionType::DataEntry || !settings->dataEntry()
+        || settings->dataEntry()->kind() != DataEntryConnectionType::CreditCard)
+        return std::nullopt;
+    return EntryExpiry::creditCardExpirationDate(*settings->dataEntry());
+}
+
+namespace {
+
+// The holder named by a state's audit: its last modifier, else its creator.
+bool heldBy(std::optional<bool> flag, const Audit* audit, const std::optional<QString>& userId)
+{
+    if (!flag.value_or(false))
+        return false;
+    if (audit && audit->modifiedBy())
+        return audit->modifiedBy() == userId;
+    return (audit ? audit->createdBy() : std::nullopt) == userId;
+}
+
+} // namespace
+
+bool DecryptedEntry::isOpenedByMe(const std::optional<QString>& userId) const
+{
+    const EntryState* state = resolvedState();
+    return state && heldBy(state->isOpened(), state->openedAudit(), userId);
+}
+
+bool DecryptedEntry::isLockedByMe(const std::optional<QString>& userId) const
+{
+    const EntryState* state = resolvedState();
+    return state && heldBy(state->isLockedForEdit(), state->lockedAudit(), userId);
+}
+
 bool DecryptedEntry::isPamEntry() const
 {
     const auto kind = connectionKind();

@@ -2,6 +2,7 @@
 
 #include "models/Connection.h"
 #include "models/Entry.h"
+#include "models/EntryExpiry.h"
 #include "models/EntryState.h"
 #include "models/RecordDefaults.h"
 #include "models/RecordMacros.h"
@@ -75,6 +76,21 @@ class DecryptedEntry : public Entry {
     bool isCreditCard() const;
     // The effective permission (with live temporary grants) denies viewing the entry.
     bool isRestrictedEntry() const;
+
+    // Expiry of the decrypted settings (rules in EntryExpiry); an entry whose settings
+    // are missing neither expires nor has a date.
+    bool isExpired() const { return EntryExpiry::isExpired(connection()); }
+    bool isExpiring() const { return EntryExpiry::isExpiring(connection()); }
+    std::optional<DateTime> expiringDate() const { return EntryExpiry::expiringDate(connection()); }
+    std::optional<QString> expirationStatus() const { return EntryExpiry::expirationStatus(connection()); }
+    // The card date of a credit-card data entry; none for any other entry.
+    std::optional<DateTime> creditCardExpirationDate() const;
+
+    // Whether the user holds the entry open or its edit lock, by the resolved state: the
+    // audit's last modifier decides, else its creator. A missing audit or creator matches
+    // only a missing user id.
+    bool isOpenedByMe(const std::optional<QString>& userId) const;
+    bool isLockedByMe(const std::optional<QString>& userId) const;
 
     // The connection type of the settings, when they exist and carry one.
     std::optional<ConnectionType> connectionKind() const;
