@@ -137,8 +137,8 @@ TEST(PamRecords, ReadsTakeTheKeyThenItsLowerFirstSpelling)
     EXPECT_EQ(pamType(R"({"PamType":null,"pamType":2})"), PamConnectionType::LocalUser);
     EXPECT_EQ(pamType(R"({"PamType":1,"pamType":2})"), PamConnectionType::Standalone);
 
-    EXPECT_FALSE(PamConnection::fromJson(Json::parse(R"({"aWS":{"A":1}})")).aws().is_null());
-    EXPECT_TRUE(PamConnection::fromJson(Json::parse(R"({"aws":{"A":1}})")).aws().is_null());
+    EXPECT_NE(PamConnection::fromJson(Json::parse(R"({"aWS":{"A":1}})")).aws(), nullptr);
+    EXPECT_EQ(PamConnection::fromJson(Json::parse(R"({"aws":{"A":1}})")).aws(), nullptr);
 
     // "ID" is found as "ID" or "iD", never as "id"; "Id" as "id".
     EXPECT_EQ(PamCheckout::fromJson(Json::parse(R"({"id":"x"})")).id(), std::nullopt);
