@@ -1,6 +1,3 @@
-// Tests marked DISABLED_ still fail under the sanitizers (an exception leaving a
-// coroutine frees a value twice; the opened protected values differ from the fixture):
-// they stay here, disabled, until those faults are found.
 #include "CloudTestSupport.h"
 
 #include "core/MissingBusinessContextException.h"
@@ -49,7 +46,7 @@ QString encrypted(const QByteArray& plain, const QByteArray& key)
 
 } // namespace
 
-TEST_F(EntriesOnTheFakeCloud, DISABLED_LiveListLeavesOutTheRootAndBulkBuildGivesThePlaintext)
+TEST_F(EntriesOnTheFakeCloud, LiveListLeavesOutTheRootAndBulkBuildGivesThePlaintext)
 {
     const QString vault = vaultId(0);
     const EntriesFetchResult live = runTask(service.getAllResult(vault, std::nullopt, false));
@@ -78,7 +75,7 @@ TEST_F(EntriesOnTheFakeCloud, DISABLED_LiveListLeavesOutTheRootAndBulkBuildGives
     EXPECT_EQ(runTask(service.getAll(vault, app, true)).size(), 3);
 }
 
-TEST_F(EntriesOnTheFakeCloud, DISABLED_FailuresAreReportedAndNothingIsSentWithoutAVault)
+TEST_F(EntriesOnTheFakeCloud, FailuresAreReportedAndNothingIsSentWithoutAVault)
 {
     const int before = cloud.journal().size();
     const EntriesFetchResult none = runTask(service.getAllResult(std::nullopt, std::nullopt, false));
@@ -112,7 +109,7 @@ TEST_F(EntriesOnTheFakeCloud, DISABLED_FailuresAreReportedAndNothingIsSentWithou
     EXPECT_TRUE(readLogFile().contains("Error getting offline entries for vault " + vault + ", status 500"));
 }
 
-TEST_F(EntriesOnTheFakeCloud, DISABLED_OneEntryNeedsTheCompanyKey)
+TEST_F(EntriesOnTheFakeCloud, OneEntryNeedsTheCompanyKey)
 {
     const QString vault = vaultId(0);
     const QString id = QStringLiteral("e0000000-0000-4000-8000-000000000001");
@@ -131,7 +128,7 @@ TEST_F(EntriesOnTheFakeCloud, DISABLED_OneEntryNeedsTheCompanyKey)
     EXPECT_FALSE(runTask(service.getEntry(vault, QStringLiteral("missing"))).has_value());
 }
 
-TEST_F(BrokenEntriesOnTheFakeCloud, DISABLED_OneBadEntryNeverBlanksTheVault)
+TEST_F(BrokenEntriesOnTheFakeCloud, OneBadEntryNeverBlanksTheVault)
 {
     const QString vault = vaultId(0);
     const EntriesFetchResult live = runTask(service.getAllResult(vault, std::nullopt, true));
@@ -200,7 +197,7 @@ TEST_F(EntriesOnTheFakeCloud, BulkBuildSkipsEntriesWithoutIdAndTellsHowMany)
     EXPECT_TRUE(log.contains("Warning: 1 out of 3 entries failed to process"));
 }
 
-TEST_F(EntriesOnTheFakeCloud, DISABLED_BuildersOfSingleEntries)
+TEST_F(EntriesOnTheFakeCloud, BuildersOfSingleEntries)
 {
     // Clear JSON needs no key: none is stored and no data source is current.
     port->current.reset();

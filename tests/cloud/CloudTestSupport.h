@@ -120,8 +120,10 @@ inline models::Connection plaintextConnection(const Json& plainEntry)
     return connection;
 }
 
-// The decrypted settings with each protected value opened by the entry's own keys; a
-// protected value that does not open is left as it is (and so fails the comparison).
+// The decrypted settings with each protected value opened by the entry's own keys, the
+// key chosen by the value's "Type" (1: the password key, otherwise the sensitive key) as
+// the local reader does; a protected value that does not open is left as it is (and so
+// fails the comparison).
 inline models::Connection openedConnection(const models::DecryptedEntry& entry, const Json& plainEntry,
                                            const FakeCloudService& cloud)
 {
@@ -135,8 +137,16 @@ inline models::Connection openedConnection(const models::DecryptedEntry& entry, 
         Json& value = (*node)[path.last().toStdString()];
         if (!value.is_string())
             continue;
-        const std::optional<QString> opened = runTask(CryptoUtils::decryptPasswordValue(
-            QString::fromStdString(value.get<std::string>()), cloud.passwordKey(id), cloud.sensitiveKey(id)));
+        const QString stored = QString::fromStdString(value.get<std::string>());
+        const Json protectedValue = Json::parse(value.get<std::string>(), nullptr, false);
+        if (!protectedValue.is_object())
+            continue;
+        const Json type = protectedValue.value("Type", Json());
+        const QString key = type.is_number_integer() && type.get<int>() == 1 ? cloud.passwordKey(id)
+                                                                             : cloud.sensitiveKey(id);
+        // Both arguments are the chosen key: the second is tried only when the first is
+        // not Base64.
+        const std::optional<QString> opened = runTask(CryptoUtils::decryptPasswordValue(stored, key, key));
         if (opened)
             value = opened->toStdString();
     }

@@ -136,7 +136,7 @@ TEST_F(VaultsOnTheFakeCloud, CopyAndMoveSendNoEntryKeysAndStoreWhatTheServiceCre
     EXPECT_EQ(port->storedEntries.size(), 2);
 }
 
-TEST(GeneratedVault, DISABLED_ServedEncryptedOfRealisticSizeAndDecryptedToItsPlaintext)
+TEST(GeneratedVault, ServedEncryptedOfRealisticSizeAndDecryptedToItsPlaintext)
 {
     CloudVaultGenerator::Options options;
     options.entryCount = 300;

@@ -134,9 +134,11 @@ Json CloudVaultGenerator::generate(const Options& options)
         settings["Name"] = name;
         settings["ConnectionType"] = connectionType;
         settings["ID"] = id;
-        settings["Description"] = words.sentence(isFolder ? 12 : 110);
+        // The description carries most of the bulk: about 2.5 KB of settings per entry.
+        settings["Description"] = words.sentence(isFolder ? 12 : 180);
+        // Minutes 00 to 50: a random digit before the 0 would give minutes past 59.
         settings["CreationDateTime"] = "2024-0" + std::to_string(1 + n % 9) + "-1" + std::to_string(n % 10)
-            + "T08:" + words.digits(1) + "0:00";
+            + "T08:" + std::to_string(words.next() % 6) + "0:00";
 
         entry["name"] = name;
         entry["parentId"] = parentId;

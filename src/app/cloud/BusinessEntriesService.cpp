@@ -218,10 +218,15 @@ QCoro::Task<QList<Entry>> BusinessEntriesService::getAll(std::optional<QString> 
 QCoro::Task<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(QString vaultId, QString entryId,
                                                                             std::optional<BusinessApplication> app)
 {
+    // Every local is declared before the first suspension and each awaited value lands in
+    // a named local: the company key lookup throws when no key is stored.
     BuildOptions options;
     HttpHeaders headers = BusinessRequests::createHttpRequestHeader();
     std::optional<CloudAppInfo> info;
     std::optional<QString> baseUrl;
+    QByteArray key;
+    Entry entry;
+    std::optional<DecryptedEntry> built;
     if (app) {
         info = cloudAppInfoOf(*app);
         baseUrl = app->url;
@@ -229,10 +234,11 @@ QCoro::Task<std::optional<DecryptedEntry>> BusinessEntriesService::getEntry(QStr
     QString path = m_prefix + QStringLiteral("/") + vaultId + QStringLiteral("/entries/") + entryId;
     PlainResponse response = co_await BusinessRequests::get(path, headers, info, baseUrl);
     if (response.status != 200)
-        co_return std::nullopt;
-    options.key = co_await companyKey(app);
-    Entry entry = Entry::fromJson(StringHelper::jsonDecodeSafe(response.bodyText()));
-    DecryptedEntry built = co_await buildEntryWithDecryptedData(entry, options);
+        co_return built;
+    key = co_await companyKey(app);
+    options.key = key;
+    entry = Entry::fromJson(StringHelper::jsonDecodeSafe(response.bodyText()));
+    built = co_await buildEntryWithDecryptedData(entry, options);
     co_return built;
 }
 
@@ -243,6 +249,7 @@ QCoro::Task<RootEntryResult> BusinessEntriesService::fetchRootEntry(QString vaul
     BuildOptions options;
     options.app = app;
     std::optional<Entry> root;
+    QByteArray key;
     RootEntryResult answer;
     EntriesFetchResult result = co_await getAllResult(vaultId, app, true);
     if (result.failed) {
@@ -257,7 +264,8 @@ QCoro::Task<RootEntryResult> BusinessEntriesService::fetchRootEntry(QString vaul
     }
     if (!root)
         co_return answer;
-    options.key = co_await companyKey(app);
+    key = co_await companyKey(app);
+    options.key = key;
     answer.entry = co_await buildEntryWithDecryptedData(*root, options);
     co_return answer;
 }
@@ -288,14 +296,22 @@ QCoro::Task<std::optional<Json>> BusinessEntriesService::decryptEntry(Entry entr
 
 QCoro::Task<DecryptedEntry> BusinessEntriesService::buildEntryWithDecryptedData(Entry entry, BuildOptions options)
 {
-    QByteArray key = options.key ? *options.key : co_await companyKey(options.app);
+    // Every local is declared before the first suspension and no co_await sits inside a
+    // conditional expression: g++ 12 may destroy such values twice when the awaited key
+    // lookup throws.
+    QByteArray key;
     const QString name = nameOf(entry);
-    std::optional<Json> settings = co_await decryptEntry(entry, key);
+    std::optional<Json> settings;
+    DecryptedEntry out = decryptedShell(entry);
+    if (options.key)
+        key = *options.key;
+    else
+        key = co_await companyKey(options.app);
+    settings = co_await decryptEntry(entry, key);
     const bool unreadable = !settings || settings->empty();
     if (unreadable)
         LogHelper::writeInLog(QStringLiteral("The entry ") + name + QStringLiteral(" cannot be decrypted."));
 
-    DecryptedEntry out = decryptedShell(entry);
     out.setVaultId(entry.vaultId());
     if (const auto stamp = entry.offlineCreationDate())
         out.setOfflineCreationDate(stamp);
@@ -332,7 +348,11 @@ QCoro::Task<std::optional<DecryptedEntry>> BusinessEntriesService::buildEntryWit
     }
     if (!settings && !data.isEmpty()) {
         try {
-            QByteArray secret = key ? *key : co_await companyKey(std::nullopt);
+            QByteArray secret;
+            if (key)
+                secret = *key;
+            else
+                secret = co_await companyKey(std::nullopt);
             settings = co_await decryptEntry(entry, secret);
         } catch (const std::exception& error) {
             LogHelper::writeInLog(QStringLiteral("Error decrypting entry '") + name + QStringLiteral("': ")

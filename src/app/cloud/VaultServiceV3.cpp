@@ -106,7 +106,8 @@ QCoro::Task<std::optional<models::TransactionStates>> VaultServiceV3::getTransac
         info = cloudAppInfoOf(*app);
         baseUrl = app->url;
     }
-    PlainResponse response = co_await BusinessRequests::get(QStringLiteral("/transaction-states"), headers, info, baseUrl);
+    QString path = QStringLiteral("/transaction-states");
+    PlainResponse response = co_await BusinessRequests::get(path, headers, info, baseUrl);
     if (response.status != 200)
         co_return std::nullopt;
     try {
@@ -132,11 +133,17 @@ QCoro::Task<QList<models::DecryptedEntry>> VaultServiceV3::getGlobalEntries(std:
     std::optional<BusinessApplicationRef> ref;
     if (app)
         ref = BusinessApplicationRef{app->id};
-    QByteArray key = co_await PreferenceService::getEncryptionKey(app ? app->id : std::nullopt, ref);
+    // The arguments are named locals: g++ 12 may destroy a temporary of a co_await
+    // expression twice when the awaited task throws (no company key stored).
+    std::optional<QString> appId;
+    if (app)
+        appId = app->id;
+    QByteArray key = co_await PreferenceService::getEncryptionKey(appId, ref);
     const auto port = CloudPort::get();
     if (!port)
         throw std::runtime_error("the cloud services are not set up");
-    QList<models::DecryptedEntry> built = co_await port->entriesService().buildDecryptedEntries(entries, key);
+    QList<models::EntryState> states;
+    QList<models::DecryptedEntry> built = co_await port->entriesService().buildDecryptedEntries(entries, key, states);
     co_return built;
 }
 
@@ -177,8 +184,8 @@ QCoro::Task<std::optional<QList<Entry>>> VaultServiceV3::copyEntryBusiness(model
     models::clearEntryKeys(request);
     QString body = StringHelper::jsonEncodeSafe(request);
     QString destination = request.destinationVaultId().value_or(QString());
-    std::optional<QList<Entry>> entries =
-        co_await transfer(QStringLiteral("/vault-operations/copy"), body, destination);
+    QString path = QStringLiteral("/vault-operations/copy");
+    std::optional<QList<Entry>> entries = co_await transfer(path, body, destination);
     co_return entries;
 }
 
@@ -187,8 +194,8 @@ QCoro::Task<std::optional<QList<Entry>>> VaultServiceV3::moveEntryBusiness(model
     models::clearEntryKeys(request);
     QString body = StringHelper::jsonEncodeSafe(request);
     QString destination = request.destinationVaultId().value_or(QString());
-    std::optional<QList<Entry>> entries =
-        co_await transfer(QStringLiteral("/vault-operations/move"), body, destination);
+    QString path = QStringLiteral("/vault-operations/move");
+    std::optional<QList<Entry>> entries = co_await transfer(path, body, destination);
     co_return entries;
 }
 

@@ -142,7 +142,8 @@ QCoro::Task<QByteArray> PreferenceService::getEncryptionKey(std::optional<QStrin
         throw MissingBusinessContextException(applicationId);
     }
     const QString id = app->id.value_or(QString());
-    const QVariant stored = co_await getValue(QStringLiteral("company-key-") + id);
+    PreferenceKey keyName(QStringLiteral("company-key-") + id);
+    const QVariant stored = co_await getValue(keyName);
     if (stored.isValid() && !stored.isNull()) {
         const auto decoded =
             QByteArray::fromBase64Encoding(stored.toString().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
