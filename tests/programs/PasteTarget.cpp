@@ -80,7 +80,6 @@ public:
                 report({{"event", "enter"}, {"fields", texts()}});
             });
         }
-        m_clock.start();
         resize(300, 100);
     }
     Json texts() const { return Json::array({m_fields[0]->text().toStdString(), m_fields[1]->text().toStdString()}); }
@@ -91,15 +90,16 @@ protected:
     {
         if (event->type() == QEvent::KeyPress) {
             const auto* key = static_cast<QKeyEvent*>(event);
+            // The X server's time of the key, not when this busy test program got round to
+            // it: gaps between keys stay what the typist made them under load.
             report({{"event", "key"}, {"field", watched == m_fields[0] ? 0 : 1}, {"key", key->key()},
-                    {"text", key->text().toStdString()}, {"ms", m_clock.elapsed()}});
+                    {"text", key->text().toStdString()}, {"ms", qint64(key->timestamp())}});
         }
         return false;
     }
 
 private:
     QLineEdit* m_fields[2] = {};
-    QElapsedTimer m_clock;
 };
 
 void showAndActivate(QWidget& window)
