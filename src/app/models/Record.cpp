@@ -11,8 +11,6 @@
 #include "models/RecordRules.h"
 
 #include <algorithm>
-#include <mutex>
-#include <unordered_map>
 #include <cmath>
 #include <limits>
 
