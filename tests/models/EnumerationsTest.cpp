@@ -1,3 +1,4 @@
+#include "core/Json.h"
 #include "models/EnumCatalogue.h"
 #include "models/RunAsCredentialSourceHelper.h"
 #include "models/TerminalMouseClickModeHelper.h"

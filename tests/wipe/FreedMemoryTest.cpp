@@ -4,6 +4,7 @@
 // its free hook; so blocks of C++ containers, Qt containers and the native buffers
 // are all seen, including those freed inside the libraries. WIPE_TRACE=1 prints where
 // each unwiped copy was freed.
+#include "core/Json.h"
 #include "crypto/CryptoUtils.h"
 #include "http/AtelionSecureStorage.h"
 #include "http/DpapiJsonFileMapStorage.h"

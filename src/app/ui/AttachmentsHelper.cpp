@@ -122,10 +122,10 @@ QString AttachmentsHelper::errorText(const QString& key, const QStringList& args
 
 void AttachmentsHelper::showSuccessMessage(const QString& key) const
 {
-    FlushbarHelper::showFlushbar(Translate(key), FlushbarHelper::successColor(), FlushbarOptions{3000});
+    FlushbarHelper::showFlushbar(Translate(key), FlushbarHelper::successColor(), FlushbarOptions{.durationMs = 3000});
 }
 
 void AttachmentsHelper::showErrorMessage(const QString& key, const QStringList& args) const
 {
-    FlushbarHelper::showFlushbar(errorText(key, args), FlushbarHelper::errorColor(), FlushbarOptions{3000});
+    FlushbarHelper::showFlushbar(errorText(key, args), FlushbarHelper::errorColor(), FlushbarOptions{.durationMs = 3000});
 }
