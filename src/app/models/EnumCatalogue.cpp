@@ -356,6 +356,7 @@
 #include "models/enums/SecretServerCredentialMode.h"
 #include "models/enums/SecretServerCredentialResolvingMode.h"
 #include "models/enums/SecretServerTwoFactorMode.h"
+#include "models/enums/SecureAttachmentType.h"
 #include "models/enums/SecureNoteType.h"
 #include "models/enums/SecurityRoleDataSourceRight.h"
 #include "models/enums/SecurityRoleOverride.h"
@@ -873,6 +874,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<SecretServerCredentialMode>(),
         &enumTypeOf<SecretServerCredentialResolvingMode>(),
         &enumTypeOf<SecretServerTwoFactorMode>(),
+        &enumTypeOf<SecureAttachmentType>(),
         &enumTypeOf<SecureNoteType>(),
         &enumTypeOf<SecurityRoleDataSourceRight>(),
         &enumTypeOf<SecurityRoleOverride>(),

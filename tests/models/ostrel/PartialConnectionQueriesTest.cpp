@@ -79,7 +79,7 @@ TEST(PartialConnectionQueries, SubtreesLeadingToACredential)
         R"({"connectionType": 25, "partialConnections": [{"connectionType": 26, "connectionSubType": "Secret"}]}]}]})";
     const QList<std::optional<QString>> none;
     const QList<std::optional<QString>> secret = {QStringLiteral("Secret")};
-    const QList<std::optional<QString>> nullSubType = {std::nullopt};
+    const QList<std::optional<QString>> emptySubType = {QString("")};
     struct Case {
         std::string json;
         const QList<std::optional<QString>>& excluded;
@@ -89,7 +89,7 @@ TEST(PartialConnectionQueries, SubtreesLeadingToACredential)
         {deep, none, true},
         {deep, secret, false},
         {R"({"connectionType": 26})", none, true},
-        {R"({"connectionType": 26})", nullSubType, false},
+        {R"({"connectionType": 26})", emptySubType, false}, // a missing subtype reads as ""
         {R"({"connectionType": 92, "partialConnections": [{"connectionType": 26}]})", none, false}, // the root is no folder
         {R"({"connectionType": 124, "connectionSubType": "Group", "partialConnections": [{"connectionType": 26}]})", none, true},
         {R"({"connectionType": 25})", none, false},
@@ -104,7 +104,7 @@ TEST(PartialConnectionQueries, TheConvertedEntryCarriesOnlyDisplayValues)
     const auto n = node(R"({"id": "e-1", "connectionType": 25, "connectionSubType": "Sub", "name": "Folder", "description": "d",)"
                         R"( "imageName": "img", "image": "base64", "customImageId": "ci", "iconCacheDomain": "example.com", "url": "https://x",)"
                         R"( "vpnApplication": 3, "security": {"AllowOffline": 1}, "groupDetails": {"ConnectionString": "cs"},)"
-                        R"( "userName": "admin", "password": "secret", "parentId": "p", "permissions": {"canView": true}})");
+                        R"( "userName": "zq-user", "password": "zq-pass", "parentId": "p", "permissions": {"canView": true}})");
     const DecryptedEntry entry = n.toDecryptedEntry();
     EXPECT_EQ(entry.id(), "e-1");
     EXPECT_EQ(entry.metadata(), nullptr);
@@ -130,8 +130,8 @@ TEST(PartialConnectionQueries, TheConvertedEntryCarriesOnlyDisplayValues)
     EXPECT_EQ(connection->otp()->fieldsSet(), 0);
     // Nothing secret or rights-related reaches the entry.
     const std::string written = connection->toJson().dump();
-    EXPECT_EQ(written.find("secret"), std::string::npos);
-    EXPECT_EQ(written.find("admin"), std::string::npos);
+    EXPECT_EQ(written.find("zq-pass"), std::string::npos);
+    EXPECT_EQ(written.find("zq-user"), std::string::npos);
     EXPECT_FALSE(entry.isFavoriteEntry().value_or(false));
 
     const auto withOtp = node(R"({"id": "e-2", "otpQrCodeApplicationName": "App"})").toDecryptedEntry();

@@ -217,7 +217,7 @@ TEST(ServerEntryRecordForms, DefaultsOfRequestsLogsAndBodies)
         QString message;
         const char* written;
     };
-    const auto date = DateTime::parse("2025-01-31T00:00:00.000Z");
+    const auto date = DateTime::parse(std::string_view("2025-01-31T00:00:00.000Z"));
     const StatusCase statuses[] = {
         {ConnectionStatusBehavior::Default, "note", R"({"status":0,"message":null,"expirationDate":null})"},
         {ConnectionStatusBehavior::Warning, "", R"({"status":3,"message":null,"expirationDate":null})"},

@@ -6,6 +6,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <limits>
 
 namespace models {
@@ -50,8 +51,10 @@ std::optional<qint64> typePosition(const Json& json)
     const auto it = json.find("connectionType");
     QString text;
     if (it != json.end() && !it->is_null()) {
+        if (it->is_number_unsigned())
+            return qint64(std::min<quint64>(it->get<quint64>(), quint64(std::numeric_limits<qint64>::max())));
         if (it->is_number_integer())
-            return it->is_number_unsigned() ? std::optional<qint64>(std::numeric_limits<qint64>::max()) : it->get<qint64>();
+            return it->get<qint64>();
         text = it->is_string() ? QString::fromStdString(it->get_ref<const std::string&>()) : QString::fromStdString(it->dump());
     }
     static const QRegularExpression decimal(QStringLiteral("^[+-]?[0-9]+$"));
