@@ -81,6 +81,8 @@ inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& r
             return Json::object({{"prod", randomText(rng).toStdString()}, {"web", "folder"}});
         return Json::object({{"Zed", 1}, {"alpha", "x"}, {"Nested", Json::object({{"n", nullptr}})}});
     case FieldKind::RawRecordList:
+        if (f.has(models::FieldFlag::StrictList))
+            return Json::array({Json::object({{"Zed", 1}, {"alpha", Json::array({"x", nullptr})}})});
         return Json::array({nullptr, Json::object({{"Zed", 1}, {"alpha", Json::array({"x", nullptr})}})});
     case FieldKind::Record: {
         auto r = f.recordType().create();
@@ -99,7 +101,8 @@ inline models::FieldValue randomValue(const models::FieldDef& f, std::mt19937& r
             list.append(models::RecordBox(std::move(member)));
             return list;
         }
-        list.append(models::RecordBox());
+        if (!f.has(models::FieldFlag::StrictList))
+            list.append(models::RecordBox());
         auto r = f.recordType().create();
         randomFill(*r, rng, depth - 1);
         list.append(models::RecordBox(std::move(r)));

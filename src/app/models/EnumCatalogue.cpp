@@ -6,6 +6,8 @@
 #include "models/enums/AIProviderType.h"
 #include "models/enums/ARDSessionSelectRequestType.h"
 #include "models/enums/AWSCredentialMode.h"
+#include "models/enums/AccessRequestAction.h"
+#include "models/enums/AccessRequestStatus.h"
 #include "models/enums/AccountLifecyclePolicyMode.h"
 #include "models/enums/ActiveDirectoryComputerType.h"
 #include "models/enums/ActiveDirectoryDomainType.h"
@@ -53,6 +55,7 @@
 #include "models/enums/CheckOutCommentMode.h"
 #include "models/enums/CheckOutMode.h"
 #include "models/enums/CheckoutApprovalMode.h"
+#include "models/enums/CheckoutExtensionStatus.h"
 #include "models/enums/CheckoutMFAMode.h"
 #include "models/enums/CheckoutPolicyMode.h"
 #include "models/enums/CheckoutReasonMode.h"
@@ -74,6 +77,7 @@
 #include "models/enums/ConnectionApprovalConfirmationType.h"
 #include "models/enums/ConnectionDisplayMode.h"
 #include "models/enums/ConnectionEventType.h"
+#include "models/enums/ConnectionExportType.h"
 #include "models/enums/ConnectionForeColorStyle.h"
 #include "models/enums/ConnectionInheritanceSource.h"
 #include "models/enums/ConnectionManagementMode.h"
@@ -243,6 +247,8 @@
 #include "models/enums/OnePasswordWebHostMode.h"
 #include "models/enums/OpenConnectionMode.h"
 #include "models/enums/OpenInBackgroundMode.h"
+#include "models/enums/OstrelEntryAction.h"
+#include "models/enums/OstrelOpenSessionNextStep.h"
 #include "models/enums/PDFViewerType.h"
 #include "models/enums/PamCheckInAction.h"
 #include "models/enums/PamCheckInActionMode.h"
@@ -336,18 +342,21 @@
 #include "models/enums/SSHEngine.h"
 #include "models/enums/SSHGatewayMode.h"
 #include "models/enums/SSHKeyType.h"
+#include "models/enums/SaveResult.h"
 #include "models/enums/ScheduleIntervalType.h"
 #include "models/enums/ScreenColor.h"
 #include "models/enums/ScreenSize.h"
 #include "models/enums/ScriptDashboardScriptsMode.h"
 #include "models/enums/SealState.h"
 #include "models/enums/SearchItemLogicalOperator.h"
+#include "models/enums/SearchItemSubConnectionMode.h"
 #include "models/enums/SearchItemText.h"
 #include "models/enums/SecretServerAuthenticationMode.h"
 #include "models/enums/SecretServerCredentialMethod.h"
 #include "models/enums/SecretServerCredentialMode.h"
 #include "models/enums/SecretServerCredentialResolvingMode.h"
 #include "models/enums/SecretServerTwoFactorMode.h"
+#include "models/enums/SecureAttachmentType.h"
 #include "models/enums/SecureNoteType.h"
 #include "models/enums/SecurityRoleDataSourceRight.h"
 #include "models/enums/SecurityRoleOverride.h"
@@ -515,6 +524,8 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<AIProviderType>(),
         &enumTypeOf<ARDSessionSelectRequestType>(),
         &enumTypeOf<AWSCredentialMode>(),
+        &enumTypeOf<AccessRequestAction>(),
+        &enumTypeOf<AccessRequestStatus>(),
         &enumTypeOf<AccountLifecyclePolicyMode>(),
         &enumTypeOf<ActiveDirectoryComputerType>(),
         &enumTypeOf<ActiveDirectoryDomainType>(),
@@ -562,6 +573,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<CheckOutCommentMode>(),
         &enumTypeOf<CheckOutMode>(),
         &enumTypeOf<CheckoutApprovalMode>(),
+        &enumTypeOf<CheckoutExtensionStatus>(),
         &enumTypeOf<CheckoutMFAMode>(),
         &enumTypeOf<CheckoutPolicyMode>(),
         &enumTypeOf<CheckoutReasonMode>(),
@@ -583,6 +595,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<ConnectionApprovalConfirmationType>(),
         &enumTypeOf<ConnectionDisplayMode>(),
         &enumTypeOf<ConnectionEventType>(),
+        &enumTypeOf<ConnectionExportType>(),
         &enumTypeOf<ConnectionForeColorStyle>(),
         &enumTypeOf<ConnectionInheritanceSource>(),
         &enumTypeOf<ConnectionManagementMode>(),
@@ -752,6 +765,8 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<OnePasswordWebHostMode>(),
         &enumTypeOf<OpenConnectionMode>(),
         &enumTypeOf<OpenInBackgroundMode>(),
+        &enumTypeOf<OstrelEntryAction>(),
+        &enumTypeOf<OstrelOpenSessionNextStep>(),
         &enumTypeOf<PDFViewerType>(),
         &enumTypeOf<PamCheckInAction>(),
         &enumTypeOf<PamCheckInActionMode>(),
@@ -845,18 +860,21 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<SSHEngine>(),
         &enumTypeOf<SSHGatewayMode>(),
         &enumTypeOf<SSHKeyType>(),
+        &enumTypeOf<SaveResult>(),
         &enumTypeOf<ScheduleIntervalType>(),
         &enumTypeOf<ScreenColor>(),
         &enumTypeOf<ScreenSize>(),
         &enumTypeOf<ScriptDashboardScriptsMode>(),
         &enumTypeOf<SealState>(),
         &enumTypeOf<SearchItemLogicalOperator>(),
+        &enumTypeOf<SearchItemSubConnectionMode>(),
         &enumTypeOf<SearchItemText>(),
         &enumTypeOf<SecretServerAuthenticationMode>(),
         &enumTypeOf<SecretServerCredentialMethod>(),
         &enumTypeOf<SecretServerCredentialMode>(),
         &enumTypeOf<SecretServerCredentialResolvingMode>(),
         &enumTypeOf<SecretServerTwoFactorMode>(),
+        &enumTypeOf<SecureAttachmentType>(),
         &enumTypeOf<SecureNoteType>(),
         &enumTypeOf<SecurityRoleDataSourceRight>(),
         &enumTypeOf<SecurityRoleOverride>(),

@@ -482,8 +482,9 @@ private:
             if (!v.is_array())
                 typeError({}, v, "an array or null");
             size_t i = 0;
+            // StrictList on a list of objects: every item must be an object, null too fails.
             v.forEachElement([&](const V& e) {
-                if (!e.is_null() && !e.is_object())
+                if (e.is_null() ? f.has(FieldFlag::StrictList) : !e.is_object())
                     typeError(elementKey(i), e, "an object");
                 ++i;
             });
@@ -506,6 +507,8 @@ private:
             size_t i = 0;
             v.forEachElement([&](const V& e) {
                 if (e.is_null()) {
+                    if (f.has(FieldFlag::StrictList))
+                        typeError(elementKey(i), e, "an object");
                     list.append(RecordBox());
                 } else {
                     auto record = type.create();
@@ -641,7 +644,7 @@ bool fits(const FieldDef& f, const FieldValue& value)
         if (!std::holds_alternative<Json>(value) || !std::get<Json>(value).is_array())
             return false;
         for (const auto& e : std::get<Json>(value))
-            if (!e.is_null() && !e.is_object())
+            if (e.is_null() ? f.has(FieldFlag::StrictList) : !e.is_object())
                 return false;
         return true;
     case FieldKind::EnumList:
@@ -661,7 +664,7 @@ bool fits(const FieldDef& f, const FieldValue& value)
         if (!std::holds_alternative<RecordList>(value))
             return false;
         for (const auto& e : std::get<RecordList>(value))
-            if (e && !e->recordType().isA(f.recordType()))
+            if (e ? !e->recordType().isA(f.recordType()) : f.has(FieldFlag::StrictList))
                 return false;
         return true;
     }

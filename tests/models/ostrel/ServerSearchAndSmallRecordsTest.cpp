@@ -213,7 +213,8 @@ TEST(SmallServerRecords, TheEffectiveSubTypeNamesTheKindOfCredentialsAndDataEntr
         {ConnectionType::WebBrowser, 0, 0, QStringLiteral("Chrome"), QStringLiteral("Chrome")},
     };
     for (const auto& c : cases) {
-        const OstrelEntryTemplateModel model{c.type, c.subType, c.dataEntryType, c.credentialType};
+        const OstrelEntryTemplateModel model{
+            .connectionType = c.type, .subType = c.subType, .dataEntryType = c.dataEntryType, .credentialType = c.credentialType};
         EXPECT_EQ(model.effectiveSubType(), c.expected)
             << int(c.type) << " " << c.dataEntryType << " " << c.credentialType;
     }

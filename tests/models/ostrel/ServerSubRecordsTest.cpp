@@ -196,7 +196,9 @@ TEST(PamCheckout, TheEffectiveEndIsTheRequestedEndOrTheStartPlusTheDuration)
         {R"({"requestEndTime": "2024-05-01T12:00:00Z", "checkoutDateTime": "2024-05-01T10:00:00Z", "duration": 5})",
          "2024-05-01T12:00:00.000Z"},
         {R"({"checkoutDateTime": "2024-05-01T23:30:00.000250Z", "duration": 90})", "2024-05-02T01:00:00.000250Z"},
+        {R"({"checkoutDateTime": "2024-05-01T10:00:00Z", "duration": 90})", "2024-05-01T11:30:00.000Z"},
         {R"({"checkoutDateTime": "2024-05-01T10:00:00Z", "duration": 0})", std::nullopt},
+        {R"({"checkoutDateTime": "2024-05-01T10:00:00Z", "duration": -5})", std::nullopt},
         {R"({"checkoutDateTime": "2024-05-01T10:00:00Z"})", std::nullopt},
         {R"({"duration": 30})", std::nullopt},
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/Json.h"
 #include "models/enums/ConnectionType.h"
 
 #include <QString>
@@ -14,6 +15,17 @@ struct OstrelEntryTemplateModel {
     std::optional<QString> subType;
     qint64 dataEntryType = 0;
     qint64 credentialType = 0;
+    QString id;
+    QString name;
+    std::optional<QString> repository; // the vault's id
+    std::optional<QString> webBrowserUrlMain;
+
+    // Reads a template leniently: "connectionType" may be a number or a decimal text (the
+    // member at that position; none gives RDPConfigured, one outside the table Undefined),
+    // and an empty "subType" falls back to "masterSubType". A text or integer key holding
+    // another kind throws RecordReadError.
+    static OstrelEntryTemplateModel fromJson(const Json& json);
+    bool operator==(const OstrelEntryTemplateModel&) const = default;
 
     // The subtype under which the template is shown and checked. A credential or a data
     // entry is named after its kind (the member at that position of the kind's

@@ -48,6 +48,16 @@ public:
     // The requested end when set; else the start plus "duration" minutes when the start is
     // set and the duration is above 0; else none.
     std::optional<DateTime> effectiveEndTime() const;
+
+    // A copy to edit and send; the check-out it was made from keeps its values. Nested
+    // values are copied too (records are values).
+    OstrelPamCheckout clone() const { return *this; }
+
+    // Whether the check-out asks for just-in-time elevation, read from the elevation
+    // settings in their JSON form (as read, or as written by an elevation record): a local
+    // account asks for sudo with "isSudoAccessRequested" true, a domain or cloud directory
+    // account asks for at least one group in "groupsRequested"; other kinds never ask.
+    bool hasJitElevationRequested() const;
 };
 
 } // namespace models

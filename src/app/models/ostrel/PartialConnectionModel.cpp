@@ -1,5 +1,11 @@
 #include "models/ostrel/PartialConnectionModel.h"
 
+#include "models/DecryptedEntry.h"
+
+#include <QStringList>
+
+#include <algorithm>
+
 namespace models {
 
 namespace {
@@ -81,6 +87,104 @@ bool PartialConnectionModel::isEntry() const
 bool PartialConnectionModel::isPamAccount() const
 {
     return connectionType() == ConnectionType::PAM && isEntry();
+}
+
+bool PartialConnectionModel::isRoot() const
+{
+    return connectionType() == ConnectionType::Root || isPam(*this, "Root");
+}
+
+bool PartialConnectionModel::isManagedCredentialType() const
+{
+    static const QStringList managed = {QStringLiteral("WindowsLocalAccount"), QStringLiteral("SqlServer"),
+                                        QStringLiteral("DomainUser"), QStringLiteral("AzureADUser"),
+                                        QStringLiteral("LocalUser")};
+    const auto subType = connectionSubType();
+    return subType && managed.contains(*subType);
+}
+
+namespace {
+
+bool anyCheckOutDetail(const RecordList* details)
+{
+    if (!details)
+        return false;
+    return std::any_of(details->begin(), details->end(), [](const RecordBox& box) {
+        const auto* detail = box.as<ConnectionStateInformationDetail>();
+        return detail && detail->state() == ConnectionStateType::CheckOut;
+    });
+}
+
+} // namespace
+
+bool PartialConnectionModel::isCheckedOut() const
+{
+    return anyCheckOutDetail(connectionStateInformationDetail());
+}
+
+bool PartialConnectionModel::isCheckedOutByCurrentUser(const std::optional<QString>& userId) const
+{
+    if (connectionType() == ConnectionType::PAM) {
+        const RecordList* checkouts = pamCheckouts();
+        if (!checkouts)
+            return false;
+        return std::any_of(checkouts->begin(), checkouts->end(), [&](const RecordBox& box) {
+            const auto* checkout = box.as<OstrelPamCheckout>();
+            return checkout && checkout->status() == PamCheckoutStatus::Active && checkout->userID() == userId;
+        });
+    }
+    const RecordList* details = connectionStateInformationDetail();
+    if (!anyCheckOutDetail(details))
+        return false;
+    return std::any_of(details->begin(), details->end(), [&](const RecordBox& box) {
+        const auto* detail = box.as<ConnectionStateInformationDetail>();
+        return detail && detail->connectionID() && detail->userID() == userId;
+    });
+}
+
+bool PartialConnectionModel::containsOrIsTypeMinusSubType(const QList<std::optional<QString>>& excludedSubTypes) const
+{
+    if (connectionType() == ConnectionType::Credential && !excludedSubTypes.contains(connectionSubType()))
+        return true;
+    if (!isFolder())
+        return false;
+    const RecordList* children = partialConnections();
+    if (!children)
+        return false;
+    return std::any_of(children->begin(), children->end(), [&](const RecordBox& box) {
+        const auto* child = box.as<PartialConnectionModel>();
+        return child && child->containsOrIsTypeMinusSubType(excludedSubTypes);
+    });
+}
+
+DecryptedEntry PartialConnectionModel::toDecryptedEntry() const
+{
+    Connection connection;
+    connection.setConnectionType(connectionType());
+    connection.setConnectionSubType(connectionSubType());
+    connection.setName(name());
+    connection.setDescription(description());
+    connection.setImageName(imageName());
+    if (const auto picture = image())
+        connection.setImage(Json(picture->toStdString()));
+    if (const SecurityConnection* held = security())
+        connection.setSecurity(*held);
+    connection.setCustomImageID(customImageId());
+    connection.setIconCacheDomain(iconCacheDomain());
+    connection.setWebBrowserUrl(url());
+    ConnectionOTP otp;
+    otp.setQrCodeApplicationName(otpQrCodeApplicationName());
+    connection.setOtp(otp);
+    VPNConnection vpn;
+    vpn.setApplication(vpnApplication());
+    connection.setVpn(vpn);
+    if (const GroupConnection* held = groupDetails())
+        connection.setGroupDetails(*held);
+
+    DecryptedEntry entry;
+    entry.setId(id());
+    entry.setConnection(connection);
+    return entry;
 }
 
 } // namespace models

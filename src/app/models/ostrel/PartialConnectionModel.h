@@ -38,6 +38,8 @@
 
 namespace models {
 
+class DecryptedEntry;
+
 // One node of a server vault's connection tree, as the server sends it: enough of an entry
 // to draw, label and order the tree, show an overview header, decide the user's rights and
 // show check-out, lock, access-request and privileged-account state. A folder holds its
@@ -190,6 +192,24 @@ public:
     bool isEntry() const;
     // A privileged account: a privileged-access node that is an entry.
     bool isPamAccount() const;
+    // The vault root: Root, or privileged access of subtype exactly "Root".
+    bool isRoot() const;
+    // A credential kind the server manages itself (by subtype alone, case-sensitive).
+    bool isManagedCredentialType() const;
+
+    // Checked out: some state detail is a check-out. Privileged-access check-outs do not
+    // count here.
+    bool isCheckedOut() const;
+    // For privileged access: an active check-out of this user. Otherwise: the node is
+    // checked out and some detail that names an entry is held by this user.
+    bool isCheckedOutByCurrentUser(const std::optional<QString>& userId) const;
+    // A credential whose subtype is not excluded, or a folder holding one at any depth.
+    bool containsOrIsTypeMinusSubType(const QList<std::optional<QString>>& excludedSubTypes) const;
+
+    // A minimal entry standing for the node in displays: type, name, icons, folder
+    // settings, one-time password application name and VPN kind; no secret, rights or
+    // check-out state. Nested records are copies.
+    DecryptedEntry toDecryptedEntry() const;
 };
 
 } // namespace models

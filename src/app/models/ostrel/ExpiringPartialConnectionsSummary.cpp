@@ -1,0 +1,7 @@
+#include "models/ostrel/ExpiringPartialConnectionsSummary.h"
+
+namespace models {
+
+QV_DEFINE_RECORD(ExpiringPartialConnectionsSummary, QV_FIELDS_ExpiringPartialConnectionsSummary, .keyLookup = RecordOptions::KeyLookup::Exact)
+
+} // namespace models
