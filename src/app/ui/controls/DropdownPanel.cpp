@@ -81,6 +81,11 @@ DropdownPanel::DropdownPanel(QWidget* field, int maxHeight, QColor background)
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidgetResizable(true);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The menu never takes the focus from its field (a tap on a row would
+    // otherwise move it into the menu).
+    m_scroll->setFocusPolicy(Qt::NoFocus);
+    m_scroll->viewport()->setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::NoFocus);
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_rowsBox = new QWidget;
     m_rowsBox->setObjectName(QStringLiteral("wdropdown_rows"));
@@ -195,8 +200,13 @@ void DropdownPanel::place()
         }
     }
     m_rowsBox->setFixedWidth(width - 2);
-    m_rowsBox->adjustSize();
-    wanted += m_rowsBox->sizeHint().height() + 2;
+    // The current rows only: replaced ones may still wait for their deletion.
+    for (const auto& row : m_rows) {
+        if (row) {
+            wanted += row->sizeHint().height();
+        }
+    }
+    wanted += 2;
     setFixedHeight(std::min(wanted, m_maxHeight));
     const QRect field = Portal::targetRect(m_field);
     move(field.left(), field.top() + field.height() + kGap);

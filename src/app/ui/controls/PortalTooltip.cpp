@@ -59,7 +59,7 @@ void PortalTooltip::enterEvent(QEnterEvent* event)
         QPointer<PortalTooltip> self(this);
         m_hoverTimer = TimerFactory::instance().start(m_config.hoverDelayMs, [self] {
             if (self) {
-                self->show();
+                self->showBubble();
             }
         });
     }
@@ -69,14 +69,14 @@ void PortalTooltip::enterEvent(QEnterEvent* event)
 void PortalTooltip::leaveEvent(QEvent* event)
 {
     if (m_config.trigger == PortalTooltipTrigger::hover) {
-        hide();
+        hideBubble();
     }
     QWidget::leaveEvent(event);
 }
 
 void PortalTooltip::hideEvent(QHideEvent* event)
 {
-    hide();
+    hideBubble();
     QWidget::hideEvent(event);
 }
 
@@ -93,29 +93,31 @@ bool PortalTooltip::eventFilter(QObject* watched, QEvent* event)
     }
     // One press reaches the filter once per receiver on its way up; act on the
     // first (the deepest widget) only.
+    // A press that a widget ignores travels up to its parents as a new event
+    // with the same time and place: act once per press.
     auto* mouse = static_cast<QMouseEvent*>(event);
-    if (m_lastPress == event && m_lastPressTime == mouse->timestamp()) {
+    const QPoint global = mouse->globalPosition().toPoint();
+    if (m_lastPressTime == mouse->timestamp() && m_lastPressAt == global) {
         return false;
     }
-    m_lastPress = event;
     m_lastPressTime = mouse->timestamp();
-    const QPoint global = mouse->globalPosition().toPoint();
+    m_lastPressAt = global;
     if (containsGlobal(m_bubble, global)) {
         return false;
     }
     if (containsGlobal(this, global)) {
         if (m_visible) {
-            hide();
+            hideBubble();
         } else {
-            show();
+            showBubble();
         }
         return false;
     }
-    hide();
+    hideBubble();
     return false;
 }
 
-void PortalTooltip::show()
+void PortalTooltip::showBubble()
 {
     if (m_hoverTimer) {
         m_hoverTimer->cancel();
@@ -129,7 +131,7 @@ void PortalTooltip::show()
     place();
 }
 
-void PortalTooltip::hide()
+void PortalTooltip::hideBubble()
 {
     if (m_hoverTimer) {
         m_hoverTimer->cancel();

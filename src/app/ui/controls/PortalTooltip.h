@@ -42,8 +42,8 @@ protected:
     void hideEvent(QHideEvent* event) override;
 
 private:
-    void show();
-    void hide();
+    void showBubble();
+    void hideBubble();
     void place();
     bool containsGlobal(const QWidget* widget, QPoint global) const;
 
@@ -52,6 +52,6 @@ private:
     QPointer<QWidget> m_bubble;
     bool m_visible = false;
     std::shared_ptr<TimerHandle> m_hoverTimer;
-    const QEvent* m_lastPress = nullptr;
     quint64 m_lastPressTime = 0;
+    QPoint m_lastPressAt{-1, -1};
 };

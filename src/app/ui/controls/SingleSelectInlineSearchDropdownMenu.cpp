@@ -160,8 +160,13 @@ bool SingleSelectInlineSearchDropdownMenu::eventFilter(QObject* watched, QEvent*
 {
     if (watched == m_edit) {
         if (event->type() == QEvent::FocusIn) {
-            const bool byMouse = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-            handleFocusChange(true);
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            const bool byMouse = reason == Qt::MouseFocusReason;
+            // The window coming back to the front, or a popup closing, gives the
+            // focus back; that is no request for the menu.
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+                handleFocusChange(true);
+            }
             m_openedByFocus = m_openedByFocus && byMouse;
         } else if (event->type() == QEvent::MouseButtonRelease) {
             // A tap that gave the field the focus has opened the menu already.
