@@ -89,6 +89,10 @@ DropdownPanel::DropdownPanel(QWidget* field, int maxHeight, QColor background)
     m_scroll->setStyleSheet(QStringLiteral("QScrollArea { background: transparent; }"));
     m_rowsBox = new QWidget;
     m_rowsBox->setObjectName(QStringLiteral("wdropdown_rows"));
+    // The rows lie on the menu's background, not on the page's.
+    m_rowsBox->setAttribute(Qt::WA_StyledBackground);
+    m_rowsBox->setStyleSheet(QStringLiteral("#wdropdown_rows { background: %1; }").arg(background.name(QColor::HexArgb)));
+    m_scroll->viewport()->setStyleSheet(QStringLiteral("background: %1;").arg(background.name(QColor::HexArgb)));
     m_rowsBox->setGraphicsEffect(new QGraphicsOpacityEffect(m_rowsBox));
     m_rowsLayout = new QVBoxLayout(m_rowsBox);
     m_rowsLayout->setContentsMargins(0, 0, 0, 0);
