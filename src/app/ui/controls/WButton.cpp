@@ -121,7 +121,9 @@ QSize WButton::sizeHint() const
 {
     const Metrics m = metrics(m_config.size);
     const QFontMetrics fm(captionFont());
-    int w = fm.horizontalAdvance(m_config.text);
+    // Rounded glyph advances can exceed the integer advance: a pixel of slack
+    // keeps the caption from being cut at its natural width.
+    int w = fm.horizontalAdvance(m_config.text) + 2;
     if (m_config.icon) {
         w += m.iconSize + (m_config.text.isEmpty() ? 0 : kGap);
     }
@@ -152,6 +154,16 @@ void WButton::leaveEvent(QEvent* event)
     m_hovered = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void WButton::changeEvent(QEvent* event)
+{
+    // The theme's style sheet may change the font once the button is polished:
+    // the caption then needs another width.
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        updateGeometry();
+    }
+    QAbstractButton::changeEvent(event);
 }
 
 void WButton::paintEvent(QPaintEvent*)
