@@ -21,6 +21,7 @@ set(QUENDUVAR_FUZZ_EXTRA_SOURCES
   ${_app}/shell/AtelionConfiguration.cpp
   ${_app}/http/DpapiJsonFileMapStorage.cpp
   ${_app}/ui/AtelionIcon.cpp
+  ${_app}/ui/controls/ShowcaseRegistry.cpp
   CACHE STRING "Sources above the models layer that the fuzz targets parse with")
 
 # The key library's parsers of key files. The library is loaded at run time, never

@@ -3,11 +3,14 @@
 #include "core/LogHelper.h"
 #include "desktop/DesktopBaseView.h"
 #include "shell/DesktopLoading.h"
+#include "shell/DesktopScreenLockService.h"
+#include "shell/ShellHolders.h"
 #include "core/PreferenceStore.h"
 #include "shell/AppLocalizationsNotifier.h"
 #include "shell/RefHolder.h"
 #include "shell/StartupProviders.h"
 #include "state/RootObservableModels.h"
+#include "ui/controls/ShowcaseRegistry.h"
 #include "ui/theme/ThemeController.h"
 
 #include <QLayout>
@@ -65,6 +68,18 @@ QCoro::Task<> AppRoot::start()
         if (m_hostWindow != nullptr) {
             m_overlays = std::make_unique<OverlayPresenters>(m_hostWindow);
         }
+        // No tour callout shows while the application lock or the desktop
+        // screen lock is engaged.
+        ProviderContainer* container = m_container.get();
+        auto suppress = [container] {
+            const bool locked = container->read(appLockStateNotifierProvider).isLocked() ||
+                                DesktopScreenLockService::instance().lockState();
+            ShowcaseRegistry::instance().setSuppressed(locked);
+        };
+        m_showcaseLock = m_container->listen<AppLockStateNotifier>(
+            appLockStateNotifierProvider, [suppress](AppLockStateNotifier&) { suppress(); }, true);
+        QObject::connect(&DesktopScreenLockService::instance(), &DesktopScreenLockService::stream, container,
+                         [suppress](bool) { suppress(); });
     }
 
     auto& env = m_container->read(loadEnvironmentProvider);
@@ -105,6 +120,7 @@ AppRoot::~AppRoot()
 {
     m_baseView.close();
     m_locale.close();
+    m_showcaseLock.close();
     if (m_isMainWindow) {
         ThemeController::instance().detach();
         if (WindowScope::main() == m_scope.get()) {

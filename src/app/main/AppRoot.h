@@ -51,6 +51,8 @@ private:
     std::unique_ptr<MainDataSourceMenu> m_menu;
     Subscription m_baseView;
     Subscription m_locale;
+    // Keeps the feature tour's callouts hidden while the app or the screen is locked.
+    Subscription m_showcaseLock;
     QWidget* m_hostWindow;
     UiLocale m_locale0;
     DataSourceCatalog* m_catalog;
