@@ -380,10 +380,8 @@ qint64 put(objectdb::Store& store, Graph& graph)
     return store.runInTransaction(objectdb::TxMode::Write, [&] {
         const qint64 id = store.put(*graph.root);
         for (Graph::BackLink& link : graph.backLinks) {
-            if (const auto owner = link.owner.lock()) {
-                link.element->setTargetId(link.propertyId, owner->id());
-                store.put(*link.element);
-            }
+            link.element->setTargetId(link.propertyId, link.owner->id());
+            store.put(*link.element);
         }
         return id;
     });

@@ -67,12 +67,13 @@ struct Table {
 
 // A converted record ready to be put: the root object with its new targets, and the
 // links from list members back to their containers, which get their ids only from the
-// put (held here rather than in the objects, which would tie them in a cycle).
+// put (held here rather than in the objects, which would tie a graph that is never put
+// in a cycle).
 struct Graph {
     struct BackLink {
         std::shared_ptr<objectdb::Object> element;
         int propertyId;
-        std::weak_ptr<objectdb::Object> owner;
+        std::shared_ptr<objectdb::Object> owner;
     };
     std::shared_ptr<objectdb::Object> root;
     QList<BackLink> backLinks;
