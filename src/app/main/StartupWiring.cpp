@@ -3,10 +3,12 @@
 #include "cloud/BusinessService.h"
 #include "crypto/CryptoUtils.h"
 
+#include "core/FlushbarHelper.h"
 #include "core/InstallationSettings.h"
 #include "core/PolicyManager.h"
 #include "core/PreferenceStore.h"
 #include "core/SettingsChannel.h"
+#include "core/Translate.h"
 #include "core/WindowsAppDataMigrationHelper.h"
 #include "http/AtelionSecureStorage.h"
 #include "http/CertificateTrustStore.h"
@@ -59,6 +61,15 @@ StartupServices defaultStartupServices()
             store.setBool(key, value);
             co_return;
         },
+    });
+    // The object stores' toasts (a full store, a cleared or expired cache) on the main window.
+    ObjectBoxService::setToastSink([](const StoreToast& toast) {
+        FlushbarOptions options;
+        options.durationMs = toast.durationSeconds * 1000;
+        options.toastType = toast.isError ? ToastType::error : ToastType::success;
+        FlushbarHelper::showFlushbar(Translate(toast.textKey),
+                                     toast.isError ? FlushbarHelper::errorColor() : FlushbarHelper::successColor(),
+                                     options);
     });
     StartupServices s;
     s.preferences = &PreferenceStore::instance();

@@ -234,6 +234,7 @@
 #include "models/enums/MicrosoftVPNType.h"
 #include "models/enums/MultipleCheckoutsMode.h"
 #include "models/enums/NetworkAccessRuleType.h"
+#include "models/enums/NetworkFilterType.h"
 #include "models/enums/OTPCodeSize.h"
 #include "models/enums/OTPCombineMode.h"
 #include "models/enums/OTPHashAlgorithm.h"
@@ -492,6 +493,7 @@
 #include "models/enums/VPNMode.h"
 #include "models/enums/VPNOpenMode.h"
 #include "models/enums/VPNReconnectMode.h"
+#include "models/enums/VarnexPlatform.h"
 #include "models/enums/VaultContentType.h"
 #include "models/enums/VehicleType.h"
 #include "models/enums/WebBrowserApplication.h"
@@ -752,6 +754,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<MicrosoftVPNType>(),
         &enumTypeOf<MultipleCheckoutsMode>(),
         &enumTypeOf<NetworkAccessRuleType>(),
+        &enumTypeOf<NetworkFilterType>(),
         &enumTypeOf<OTPCodeSize>(),
         &enumTypeOf<OTPCombineMode>(),
         &enumTypeOf<OTPHashAlgorithm>(),
@@ -1010,6 +1013,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<VPNMode>(),
         &enumTypeOf<VPNOpenMode>(),
         &enumTypeOf<VPNReconnectMode>(),
+        &enumTypeOf<VarnexPlatform>(),
         &enumTypeOf<VaultContentType>(),
         &enumTypeOf<VehicleType>(),
         &enumTypeOf<WebBrowserApplication>(),

@@ -195,37 +195,30 @@ QCoro::Task<StorePtr> ObjectBoxService::getGlobalObjectBoxInstance() {
     co_return StorePtr(globalSlot());   // a copy: co_return moves from what it is given
 }
 
+QCoro::Task<void> ObjectBoxService::drainAndClose(QString name, StorePtr store) {
+    objectdb::Store* raw = store.get();
+    try {
+        co_await QtConcurrent::run([raw] { raw->awaitQueueCompletion(); });
+    } catch (const std::exception& e) {
+        LogHelper::writeInLog(QStringLiteral("closeAll: awaitQueueCompletion failed for ") + name + QStringLiteral(": ") +
+                              QString::fromUtf8(e.what()));
+    }
+    try {
+        store->close();
+    } catch (const std::exception& e) {
+        LogHelper::writeInLog(QStringLiteral("closeAll: close failed for ") + name + QStringLiteral(": ") +
+                              QString::fromUtf8(e.what()));
+    }
+}
+
+// Every data-source store first, the global store last.
 QCoro::Task<void> ObjectBoxService::closeAll() {
     const auto stores = registry();
-    for (const auto& [name, store] : stores) {
-        objectdb::Store* raw = store.get();
-        try {
-            co_await QtConcurrent::run([raw] { raw->awaitQueueCompletion(); });
-        } catch (const std::exception& e) {
-            LogHelper::writeInLog(QStringLiteral("closeAll: awaitQueueCompletion failed for ") + name + QStringLiteral(": ") +
-                                  QString::fromUtf8(e.what()));
-        }
-        try {
-            store->close();
-        } catch (const std::exception& e) {
-            LogHelper::writeInLog(QStringLiteral("closeAll: close failed for ") + name + QStringLiteral(": ") +
-                                  QString::fromUtf8(e.what()));
-        }
-    }
+    for (const auto& [name, store] : stores)
+        co_await drainAndClose(name, store);
     registry().clear();
     if (StorePtr global = globalSlot()) {
-        try {
-            objectdb::Store* raw = global.get();
-            co_await QtConcurrent::run([raw] { raw->awaitQueueCompletion(); });
-        } catch (const std::exception& e) {
-            LogHelper::writeInLog(QStringLiteral("closeAll: awaitQueueCompletion failed for _globalStore: ") +
-                                  QString::fromUtf8(e.what()));
-        }
-        try {
-            global->close();
-        } catch (const std::exception& e) {
-            LogHelper::writeInLog(QStringLiteral("closeAll: close failed for _globalStore: ") + QString::fromUtf8(e.what()));
-        }
+        co_await drainAndClose(QStringLiteral("_globalStore"), global);
         globalSlot().reset();
     }
 }

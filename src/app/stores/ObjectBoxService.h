@@ -1,5 +1,12 @@
 #pragma once
 
+#include "models/AuthenticatedUser.h"
+#include "models/BusinessApplication.h"
+#include "models/DecryptedEntry.h"
+#include "models/Entry.h"
+#include "models/OstrelApplication.h"
+#include "models/SystemSettings.h"
+#include "models/Vault.h"
 #include "objectdb/Store.h"
 
 #include <QCoroTask>
@@ -23,6 +30,8 @@ struct StoreToast {
 // Opens, hands out, empties, recreates and closes the local object stores: one per data
 // source ("objectbox_" + its id) and the global one ("objectbox_global"), all in the
 // application-support folder. Static members only; everything runs on the main event loop.
+class ObjectBoxHost;
+
 class ObjectBoxService {
 public:
     using StorePtr = std::shared_ptr<objectdb::Store>;
@@ -62,7 +71,55 @@ public:
     // The offline period of a data source: none configured gives 7 days, 0 gives 365.
     static int offlineExpirationDays(std::optional<qint64> configuredDays);
 
+    // ---- entry cache (both back ends; server data is kept encrypted under "ostrelKey")
+    // Replaces the vault's cached entries with `entries` (null items skipped). The given
+    // entries take the vault id, the cache time and, for a server, their encrypted data.
+    // Writes nothing while offline, and nothing for a server without a readable local key.
+    static QCoro::Task<void> putEntries(std::optional<QString> vaultId, QList<std::optional<models::Entry>>& entries,
+                                        std::optional<BusinessApplication> business = std::nullopt,
+                                        std::optional<OstrelApplication> ostrel = std::nullopt);
+    // Replaces one cached entry, when the current user may keep data offline.
+    static QCoro::Task<void> putEntry(std::optional<QString> vaultId, models::Entry& entry);
+    // A vault's cached entries, after dropping those past the data source's offline period.
+    static QCoro::Task<QList<models::Entry>> getEntriesFromVaultId(
+        QString vaultId, std::optional<BusinessApplication> business = std::nullopt,
+        std::optional<OstrelApplication> ostrel = std::nullopt);
+    static QCoro::Task<std::optional<models::Entry>> getEntryFromId(std::optional<QString> entryId,
+                                                                    std::optional<QString> appId = std::nullopt);
+    // Every cached entry of the selected data source; none without a store.
+    static QCoro::Task<std::optional<QList<models::Entry>>> getAllEntries();
+    static QCoro::Task<bool> deleteEntryById(models::DecryptedEntry entry);
+    // Removes the entries with everything below them in the vault, in one transaction.
+    static QCoro::Task<void> deleteEntriesAndChildren(QString vaultId, QStringList entryIds, QString appId);
+    static int removeEntriesByEntryIds(objectdb::Store& store, const QStringList& entryIds,
+                                       std::optional<QString> vaultId = std::nullopt);
+    static int removeEntriesForVault(objectdb::Store& store, const QString& vaultId);
+    static void deleteEntryAndChildrenInTx(objectdb::Store& store, const QString& vaultId, const QString& entryId);
+    // The local key of server data ("ostrelKey" in secure storage, Base64); none when unset.
+    static QCoro::Task<std::optional<QString>> getLocalKey();
+
+    // ---- cloud vaults
+    static QCoro::Task<void> putVault(models::Vault vault, std::optional<QString> appId = std::nullopt);
+    // Replaces the stored cloud vaults with the list in one transaction off the event loop;
+    // an empty list keeps them.
+    static QCoro::Task<void> putBusinessVaults(QList<models::Vault> vaults);
+    static QCoro::Task<std::optional<models::Vault>> getVault(QString vaultId, std::optional<QString> appId = std::nullopt);
+    static QCoro::Task<QList<models::Vault>> getAllVaults(std::optional<QString> appId = std::nullopt);
+    static QCoro::Task<std::optional<QList<models::Vault>>> getBusinessVaultsForApp(QString appId);
+    static QCoro::Task<int> countVaultsForApp(QString appId, bool server);
+    // Vaults of the active back end that can be opened offline.
+    static QCoro::Task<int> getOfflineVaultsCount();
+
+    // ---- signed-in cloud user and system settings
+    static QCoro::Task<void> putUser(models::AuthenticatedUser user);
+    static QCoro::Task<std::optional<models::AuthenticatedUser>> getUserById(
+        std::optional<QString> userId, std::optional<QString> applicationId = std::nullopt);
+    static QCoro::Task<void> putSystemSettings(models::SystemSettings settings, std::optional<QString> appId = std::nullopt);
+    static QCoro::Task<std::optional<models::SystemSettings>> getSystemSettings(std::optional<QString> appId = std::nullopt);
+
     // ---- wiring and inspection
+    // The layers above (offline state, current back end and user, vault holders); not owned.
+    static void setHost(ObjectBoxHost* host);
     static void setToastSink(std::function<void(const StoreToast&)> sink);
     // The cap of data-source stores (tests use a small one).
     static void setStoreSizeLimitKb(qint64 kb);
@@ -76,4 +133,11 @@ private:
     static QCoro::Task<StorePtr> openWithRecovery(const QString& path, std::optional<qint64> sizeKb,
                                                   const QString& storeName, bool global);
     static void showToast(const StoreToast& toast);
+    // Waits for the store's queued writes and closes it; failures are logged under `name`.
+    static QCoro::Task<void> drainAndClose(QString name, StorePtr store);
+    // The read-time expiry of one vault (with `vaultId`) or of the whole store; returns
+    // the surviving entries when the in-memory fallback ran.
+    static QCoro::Task<std::optional<QList<objectdb::Object>>> expireEntries(StorePtr store, std::optional<QString> vaultId,
+                                                                             int periodDays, bool server, bool wasOffline);
+    static QCoro::Task<void> afterVaultExpiry(StorePtr store, QString vaultId, bool server, bool wasOffline);
 };
