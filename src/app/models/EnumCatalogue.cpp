@@ -243,6 +243,10 @@
 #include "models/enums/OnePasswordWebHostMode.h"
 #include "models/enums/OpenConnectionMode.h"
 #include "models/enums/OpenInBackgroundMode.h"
+#include "models/enums/OstrelAdministrativePermission.h"
+#include "models/enums/OstrelAdministrativeRoleAssignmentScopeType.h"
+#include "models/enums/OstrelEntryAction.h"
+#include "models/enums/OstrelOpenSessionNextStep.h"
 #include "models/enums/PDFViewerType.h"
 #include "models/enums/PamCheckInAction.h"
 #include "models/enums/PamCheckInActionMode.h"
@@ -255,8 +259,13 @@
 #include "models/enums/PamResetPasswordFrequencyUnit.h"
 #include "models/enums/PamScriptCommandType.h"
 #include "models/enums/PassPortalHostMode.h"
+#include "models/enums/PassphraseAppendNumber.h"
+#include "models/enums/PassphraseAppendSpecialChar.h"
+#include "models/enums/PassphraseCapitalizeFirstLetter.h"
+#include "models/enums/PassphraseDictionaryValue.h"
 #include "models/enums/PasswordComplexityUsage.h"
 #include "models/enums/PasswordComplexityValidation.h"
+#include "models/enums/PasswordGeneratorMode.h"
 #include "models/enums/PasswordListSortPriority.h"
 #include "models/enums/PasswordPwnedUsage.h"
 #include "models/enums/PasswordResetManualMode.h"
@@ -264,6 +273,7 @@
 #include "models/enums/PasswordTemplateExpiration.h"
 #include "models/enums/PasswordTemplateMode.h"
 #include "models/enums/PasswordstateAPIVersion.h"
+#include "models/enums/PermissionSetType.h"
 #include "models/enums/PgpCredentialTypeMode.h"
 #include "models/enums/PhonebookTypeList.h"
 #include "models/enums/PingConnectionMethod.h"
@@ -284,6 +294,7 @@
 #include "models/enums/PowershellResolutionMode.h"
 #include "models/enums/PrivateKeyCertificateType.h"
 #include "models/enums/PrivateKeyType.h"
+#include "models/enums/PronounceableCaseMode.h"
 #include "models/enums/PropagationResolutionMode.h"
 #include "models/enums/ProtectedDataType.h"
 #include "models/enums/Protocol.h"
@@ -336,18 +347,22 @@
 #include "models/enums/SSHEngine.h"
 #include "models/enums/SSHGatewayMode.h"
 #include "models/enums/SSHKeyType.h"
+#include "models/enums/SaveResult.h"
 #include "models/enums/ScheduleIntervalType.h"
 #include "models/enums/ScreenColor.h"
 #include "models/enums/ScreenSize.h"
 #include "models/enums/ScriptDashboardScriptsMode.h"
 #include "models/enums/SealState.h"
 #include "models/enums/SearchItemLogicalOperator.h"
+#include "models/enums/SearchItemSubConnectionMode.h"
 #include "models/enums/SearchItemText.h"
 #include "models/enums/SecretServerAuthenticationMode.h"
 #include "models/enums/SecretServerCredentialMethod.h"
 #include "models/enums/SecretServerCredentialMode.h"
 #include "models/enums/SecretServerCredentialResolvingMode.h"
 #include "models/enums/SecretServerTwoFactorMode.h"
+#include "models/enums/SecureAttachmentType.h"
+#include "models/enums/SecureMessagePermission.h"
 #include "models/enums/SecureNoteType.h"
 #include "models/enums/SecurityRoleDataSourceRight.h"
 #include "models/enums/SecurityRoleOverride.h"
@@ -443,6 +458,7 @@
 #include "models/enums/TerminalMouseClickMode.h"
 #include "models/enums/TerminalSelectionType.h"
 #include "models/enums/TerminalSize.h"
+#include "models/enums/TerminalSshConnectionStatus.h"
 #include "models/enums/TerminalSyntaxHighlightingColorValue.h"
 #include "models/enums/TerminalSyntaxHighlightingConfigurationMode.h"
 #include "models/enums/TicketingServiceFilterModes.h"
@@ -454,6 +470,7 @@
 #include "models/enums/ToolCredentialSource.h"
 #include "models/enums/TopicusCredentialMode.h"
 #include "models/enums/TriStateBoolean.h"
+#include "models/enums/TwoFactorAuthenticationType.h"
 #include "models/enums/UndockMode.h"
 #include "models/enums/UnhealthyFlags.h"
 #include "models/enums/UriHostNameType.h"
@@ -492,6 +509,7 @@
 #include "models/enums/WebPrivateSessionMode.h"
 #include "models/enums/WebSmartScreenMode.h"
 #include "models/enums/WebTabPageMode.h"
+#include "models/enums/WebTheme.h"
 #include "models/enums/WifiSecurity.h"
 #include "models/enums/WinRMClientMode.h"
 #include "models/enums/WindowsTerminalProfileMode.h"
@@ -752,6 +770,10 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<OnePasswordWebHostMode>(),
         &enumTypeOf<OpenConnectionMode>(),
         &enumTypeOf<OpenInBackgroundMode>(),
+        &enumTypeOf<OstrelAdministrativePermission>(),
+        &enumTypeOf<OstrelAdministrativeRoleAssignmentScopeType>(),
+        &enumTypeOf<OstrelEntryAction>(),
+        &enumTypeOf<OstrelOpenSessionNextStep>(),
         &enumTypeOf<PDFViewerType>(),
         &enumTypeOf<PamCheckInAction>(),
         &enumTypeOf<PamCheckInActionMode>(),
@@ -764,8 +786,13 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<PamResetPasswordFrequencyUnit>(),
         &enumTypeOf<PamScriptCommandType>(),
         &enumTypeOf<PassPortalHostMode>(),
+        &enumTypeOf<PassphraseAppendNumber>(),
+        &enumTypeOf<PassphraseAppendSpecialChar>(),
+        &enumTypeOf<PassphraseCapitalizeFirstLetter>(),
+        &enumTypeOf<PassphraseDictionaryValue>(),
         &enumTypeOf<PasswordComplexityUsage>(),
         &enumTypeOf<PasswordComplexityValidation>(),
+        &enumTypeOf<PasswordGeneratorMode>(),
         &enumTypeOf<PasswordListSortPriority>(),
         &enumTypeOf<PasswordPwnedUsage>(),
         &enumTypeOf<PasswordResetManualMode>(),
@@ -773,6 +800,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<PasswordTemplateExpiration>(),
         &enumTypeOf<PasswordTemplateMode>(),
         &enumTypeOf<PasswordstateAPIVersion>(),
+        &enumTypeOf<PermissionSetType>(),
         &enumTypeOf<PgpCredentialTypeMode>(),
         &enumTypeOf<PhonebookTypeList>(),
         &enumTypeOf<PingConnectionMethod>(),
@@ -793,6 +821,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<PowershellResolutionMode>(),
         &enumTypeOf<PrivateKeyCertificateType>(),
         &enumTypeOf<PrivateKeyType>(),
+        &enumTypeOf<PronounceableCaseMode>(),
         &enumTypeOf<PropagationResolutionMode>(),
         &enumTypeOf<ProtectedDataType>(),
         &enumTypeOf<Protocol>(),
@@ -845,18 +874,22 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<SSHEngine>(),
         &enumTypeOf<SSHGatewayMode>(),
         &enumTypeOf<SSHKeyType>(),
+        &enumTypeOf<SaveResult>(),
         &enumTypeOf<ScheduleIntervalType>(),
         &enumTypeOf<ScreenColor>(),
         &enumTypeOf<ScreenSize>(),
         &enumTypeOf<ScriptDashboardScriptsMode>(),
         &enumTypeOf<SealState>(),
         &enumTypeOf<SearchItemLogicalOperator>(),
+        &enumTypeOf<SearchItemSubConnectionMode>(),
         &enumTypeOf<SearchItemText>(),
         &enumTypeOf<SecretServerAuthenticationMode>(),
         &enumTypeOf<SecretServerCredentialMethod>(),
         &enumTypeOf<SecretServerCredentialMode>(),
         &enumTypeOf<SecretServerCredentialResolvingMode>(),
         &enumTypeOf<SecretServerTwoFactorMode>(),
+        &enumTypeOf<SecureAttachmentType>(),
+        &enumTypeOf<SecureMessagePermission>(),
         &enumTypeOf<SecureNoteType>(),
         &enumTypeOf<SecurityRoleDataSourceRight>(),
         &enumTypeOf<SecurityRoleOverride>(),
@@ -952,6 +985,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<TerminalMouseClickMode>(),
         &enumTypeOf<TerminalSelectionType>(),
         &enumTypeOf<TerminalSize>(),
+        &enumTypeOf<TerminalSshConnectionStatus>(),
         &enumTypeOf<TerminalSyntaxHighlightingColorValue>(),
         &enumTypeOf<TerminalSyntaxHighlightingConfigurationMode>(),
         &enumTypeOf<TicketingServiceFilterModes>(),
@@ -963,6 +997,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<ToolCredentialSource>(),
         &enumTypeOf<TopicusCredentialMode>(),
         &enumTypeOf<TriStateBoolean>(),
+        &enumTypeOf<TwoFactorAuthenticationType>(),
         &enumTypeOf<UndockMode>(),
         &enumTypeOf<UnhealthyFlags>(),
         &enumTypeOf<UriHostNameType>(),
@@ -1001,6 +1036,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<WebPrivateSessionMode>(),
         &enumTypeOf<WebSmartScreenMode>(),
         &enumTypeOf<WebTabPageMode>(),
+        &enumTypeOf<WebTheme>(),
         &enumTypeOf<WifiSecurity>(),
         &enumTypeOf<WinRMClientMode>(),
         &enumTypeOf<WindowsTerminalProfileMode>(),
