@@ -19,6 +19,7 @@
 #include "models/ostrel/UserNotification.h"
 #include "models/ostrel/UserWebSettingsModel.h"
 #include "models/RecordRules.h"
+#include "models/enums/SecureMessagePermission.h"
 #include "../JsonKeys.h"
 #include "../RecordTestSupport.h"
 
