@@ -280,6 +280,9 @@ TEST_F(ConfigurationParserTest, EntryListsInEveryAcceptedForm)
         {R"({"ostrel": "[not json"})", {}, ConfigurationLoadResult::applied},
         {R"({"ostrel": 5})", {}, ConfigurationLoadResult::applied},
         {R"({"ostrel": ["https://c.example.com", 7]})", {}, ConfigurationLoadResult::failed},
+        // A field of the wrong kind fails the whole file: nothing of it is applied.
+        {R"({"ostrel": ["https://c.example.com", {"name": 5, "serverUrl": "https://f.example.com"}]})", {},
+         ConfigurationLoadResult::failed},
         {R"({"varnexes": ["https://d.example.com"]})", {}, ConfigurationLoadResult::applied},
         // The whole file may be Base64 of the JSON.
         {"eyJvc3RyZWwiOiAiaHR0cHM6Ly9lLmV4YW1wbGUuY29tIn0=", {"https://e.example.com|E.example.com"}, ConfigurationLoadResult::applied},
@@ -493,4 +496,20 @@ TEST_F(ConfigurationParserTest, ApplyingTheSettingsWritesThePreferenceFileOnce)
     EXPECT_EQ(reread.getString(QStringLiteral("languageCode")), QStringLiteral("de"));
     EXPECT_EQ(reread.getBool(QStringLiteral("seed")), true);
     EXPECT_TRUE(reread.contains(QStringLiteral("lockingOptions")));
+}
+
+TEST(ConfigurationHelpers, TheFileFormWrittenBackKeepsItsKeyOrderAndNames)
+{
+    const AtelionConfiguration config = AtelionConfiguration::fromJson(Json::parse(
+        R"({"configs": "  {\"b\": 1, \"a\": 2}", "ostrel": ["https://vault.", "https://vault.acme.com"],
+            "clouds": "https://www.vault.example.com"})"));
+    EXPECT_EQ(config.toJson().dump(),
+              R"({"clouds":[{"url":"https://www.vault.example.com","organizationId":null,"type":"business","version":"2020","name":"Vault.example.com"}],)"
+              R"("ostrel":[{"name":null,"serverUrl":"https://vault.","serverVersion":null},{"name":"Acme.com","serverUrl":"https://vault.acme.com","serverVersion":null}],)"
+              R"("configs":{"b":1,"a":2}})");
+    EXPECT_EQ(AtelionConfiguration{}.toJson().dump(), R"({"clouds":null,"ostrel":null,"configs":null})");
+    EXPECT_THROW(AtelionConfiguration::fromJson(Json::parse(R"({"ostrel": [{"name": 5}]})")), std::invalid_argument);
+    EXPECT_THROW(AtelionConfiguration::fromJson(Json::parse(R"({"clouds": [{"url": true}]})")), std::invalid_argument);
+    // An empty or blank address text gives no list.
+    EXPECT_EQ(AtelionConfiguration::fromJson(Json::parse(R"({"ostrel": "  "})")).ostrel, std::nullopt);
 }

@@ -101,7 +101,7 @@ TEST(OstrelTreeMapper, ACachedTreeSurvivesAStoreRoundTrip)
     EXPECT_EQ(tree.permissions()->canEdit(), false);
     EXPECT_EQ(tree.toJson().at("data"), Json::object());
     // No summary stored: thirteen zero counts; no creation time: the epoch, so too old to use.
-    const Json summary = tree.summaryModel();
+    const Json summary = tree.summaryModel()->toJson();
     ASSERT_EQ(summary.size(), 13u);
     for (const auto& [key, count] : summary.items())
         EXPECT_EQ(count, 0) << key;

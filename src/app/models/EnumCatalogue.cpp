@@ -248,6 +248,8 @@
 #include "models/enums/OnePasswordWebHostMode.h"
 #include "models/enums/OpenConnectionMode.h"
 #include "models/enums/OpenInBackgroundMode.h"
+#include "models/enums/OstrelAdministrativePermission.h"
+#include "models/enums/OstrelAdministrativeRoleAssignmentScopeType.h"
 #include "models/enums/OstrelEntryAction.h"
 #include "models/enums/OstrelOpenSessionNextStep.h"
 #include "models/enums/PDFViewerType.h"
@@ -262,8 +264,13 @@
 #include "models/enums/PamResetPasswordFrequencyUnit.h"
 #include "models/enums/PamScriptCommandType.h"
 #include "models/enums/PassPortalHostMode.h"
+#include "models/enums/PassphraseAppendNumber.h"
+#include "models/enums/PassphraseAppendSpecialChar.h"
+#include "models/enums/PassphraseCapitalizeFirstLetter.h"
+#include "models/enums/PassphraseDictionaryValue.h"
 #include "models/enums/PasswordComplexityUsage.h"
 #include "models/enums/PasswordComplexityValidation.h"
+#include "models/enums/PasswordGeneratorMode.h"
 #include "models/enums/PasswordListSortPriority.h"
 #include "models/enums/PasswordPwnedUsage.h"
 #include "models/enums/PasswordResetManualMode.h"
@@ -271,6 +278,7 @@
 #include "models/enums/PasswordTemplateExpiration.h"
 #include "models/enums/PasswordTemplateMode.h"
 #include "models/enums/PasswordstateAPIVersion.h"
+#include "models/enums/PermissionSetType.h"
 #include "models/enums/PgpCredentialTypeMode.h"
 #include "models/enums/PhonebookTypeList.h"
 #include "models/enums/PingConnectionMethod.h"
@@ -291,6 +299,7 @@
 #include "models/enums/PowershellResolutionMode.h"
 #include "models/enums/PrivateKeyCertificateType.h"
 #include "models/enums/PrivateKeyType.h"
+#include "models/enums/PronounceableCaseMode.h"
 #include "models/enums/PropagationResolutionMode.h"
 #include "models/enums/ProtectedDataType.h"
 #include "models/enums/Protocol.h"
@@ -358,6 +367,7 @@
 #include "models/enums/SecretServerCredentialResolvingMode.h"
 #include "models/enums/SecretServerTwoFactorMode.h"
 #include "models/enums/SecureAttachmentType.h"
+#include "models/enums/SecureMessagePermission.h"
 #include "models/enums/SecureNoteType.h"
 #include "models/enums/SecurityRoleDataSourceRight.h"
 #include "models/enums/SecurityRoleOverride.h"
@@ -453,6 +463,7 @@
 #include "models/enums/TerminalMouseClickMode.h"
 #include "models/enums/TerminalSelectionType.h"
 #include "models/enums/TerminalSize.h"
+#include "models/enums/TerminalSshConnectionStatus.h"
 #include "models/enums/TerminalSyntaxHighlightingColorValue.h"
 #include "models/enums/TerminalSyntaxHighlightingConfigurationMode.h"
 #include "models/enums/TicketingServiceFilterModes.h"
@@ -464,6 +475,7 @@
 #include "models/enums/ToolCredentialSource.h"
 #include "models/enums/TopicusCredentialMode.h"
 #include "models/enums/TriStateBoolean.h"
+#include "models/enums/TwoFactorAuthenticationType.h"
 #include "models/enums/UndockMode.h"
 #include "models/enums/UnhealthyFlags.h"
 #include "models/enums/UriHostNameType.h"
@@ -503,6 +515,7 @@
 #include "models/enums/WebPrivateSessionMode.h"
 #include "models/enums/WebSmartScreenMode.h"
 #include "models/enums/WebTabPageMode.h"
+#include "models/enums/WebTheme.h"
 #include "models/enums/WifiSecurity.h"
 #include "models/enums/WinRMClientMode.h"
 #include "models/enums/WindowsTerminalProfileMode.h"
@@ -768,6 +781,8 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<OnePasswordWebHostMode>(),
         &enumTypeOf<OpenConnectionMode>(),
         &enumTypeOf<OpenInBackgroundMode>(),
+        &enumTypeOf<OstrelAdministrativePermission>(),
+        &enumTypeOf<OstrelAdministrativeRoleAssignmentScopeType>(),
         &enumTypeOf<OstrelEntryAction>(),
         &enumTypeOf<OstrelOpenSessionNextStep>(),
         &enumTypeOf<PDFViewerType>(),
@@ -782,8 +797,13 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<PamResetPasswordFrequencyUnit>(),
         &enumTypeOf<PamScriptCommandType>(),
         &enumTypeOf<PassPortalHostMode>(),
+        &enumTypeOf<PassphraseAppendNumber>(),
+        &enumTypeOf<PassphraseAppendSpecialChar>(),
+        &enumTypeOf<PassphraseCapitalizeFirstLetter>(),
+        &enumTypeOf<PassphraseDictionaryValue>(),
         &enumTypeOf<PasswordComplexityUsage>(),
         &enumTypeOf<PasswordComplexityValidation>(),
+        &enumTypeOf<PasswordGeneratorMode>(),
         &enumTypeOf<PasswordListSortPriority>(),
         &enumTypeOf<PasswordPwnedUsage>(),
         &enumTypeOf<PasswordResetManualMode>(),
@@ -791,6 +811,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<PasswordTemplateExpiration>(),
         &enumTypeOf<PasswordTemplateMode>(),
         &enumTypeOf<PasswordstateAPIVersion>(),
+        &enumTypeOf<PermissionSetType>(),
         &enumTypeOf<PgpCredentialTypeMode>(),
         &enumTypeOf<PhonebookTypeList>(),
         &enumTypeOf<PingConnectionMethod>(),
@@ -811,6 +832,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<PowershellResolutionMode>(),
         &enumTypeOf<PrivateKeyCertificateType>(),
         &enumTypeOf<PrivateKeyType>(),
+        &enumTypeOf<PronounceableCaseMode>(),
         &enumTypeOf<PropagationResolutionMode>(),
         &enumTypeOf<ProtectedDataType>(),
         &enumTypeOf<Protocol>(),
@@ -878,6 +900,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<SecretServerCredentialResolvingMode>(),
         &enumTypeOf<SecretServerTwoFactorMode>(),
         &enumTypeOf<SecureAttachmentType>(),
+        &enumTypeOf<SecureMessagePermission>(),
         &enumTypeOf<SecureNoteType>(),
         &enumTypeOf<SecurityRoleDataSourceRight>(),
         &enumTypeOf<SecurityRoleOverride>(),
@@ -973,6 +996,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<TerminalMouseClickMode>(),
         &enumTypeOf<TerminalSelectionType>(),
         &enumTypeOf<TerminalSize>(),
+        &enumTypeOf<TerminalSshConnectionStatus>(),
         &enumTypeOf<TerminalSyntaxHighlightingColorValue>(),
         &enumTypeOf<TerminalSyntaxHighlightingConfigurationMode>(),
         &enumTypeOf<TicketingServiceFilterModes>(),
@@ -984,6 +1008,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<ToolCredentialSource>(),
         &enumTypeOf<TopicusCredentialMode>(),
         &enumTypeOf<TriStateBoolean>(),
+        &enumTypeOf<TwoFactorAuthenticationType>(),
         &enumTypeOf<UndockMode>(),
         &enumTypeOf<UnhealthyFlags>(),
         &enumTypeOf<UriHostNameType>(),
@@ -1023,6 +1048,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<WebPrivateSessionMode>(),
         &enumTypeOf<WebSmartScreenMode>(),
         &enumTypeOf<WebTabPageMode>(),
+        &enumTypeOf<WebTheme>(),
         &enumTypeOf<WifiSecurity>(),
         &enumTypeOf<WinRMClientMode>(),
         &enumTypeOf<WindowsTerminalProfileMode>(),

@@ -1,17 +1,17 @@
 #pragma once
 
 #include "models/RecordMacros.h"
+#include "models/enums/PassphraseAppendNumber.h"
+#include "models/enums/PassphraseAppendSpecialChar.h"
+#include "models/enums/PassphraseCapitalizeFirstLetter.h"
+#include "models/enums/PassphraseDictionaryValue.h"
 
 #include <QString>
 
 namespace models {
 
-// Codes of the passphrase settings' enumerations (kept as integers in the record,
-// since any code may arrive).
-enum class PassphraseDictionaryValue { English = 0, French = 1, German = 2 };
-enum class PassphraseCapitalizeFirstLetter { None = 0, FirstWord = 1, All = 2 };
-enum class PassphraseAppendNumber { None = 0, Randomly = 1, LastWord = 2 };
-enum class PassphraseAppendSpecialChar { None = 0, Randomly = 1, LastWord = 2 };
+// The passphrase settings' enumerations (models/enums) are kept as integers in this
+// record, since any code may arrive.
 
 // Passphrase settings of a password template.
 #define QV_FIELDS_PassphraseGeneratorConfiguration(X)                                                              \

@@ -299,20 +299,16 @@ public:
                 throw error.nestedUnder(type.field(index).key);
             }
         }
-        requireValues(type, values);
+        // A required key must be present and not null; the value it converts to may still
+        // be none (a lenient enumeration) or a row's default.
+        for (quint16 index : RecordExtras::requiredOf(type)) {
+            V w;
+            if (!matches.valueOf(index, w))
+                throw RecordReadError(RecordReadError::Kind::Type, type.field(index).key, "A value must be provided");
+        }
         if (const RecordExtras::Defaults* defaults = RecordExtras::readDefaultsOf(type))
             mergeDefaults(values, *defaults);
         record.values_ = std::move(values);
-    }
-
-    // A required field that is missing fails the read.
-    static void requireValues(const RecordType& type, const std::vector<Record::Entry>& values)
-    {
-        for (quint16 index : RecordExtras::requiredOf(type)) {
-            const bool set = std::any_of(values.begin(), values.end(), [&](const Record::Entry& e) { return e.index == index; });
-            if (!set)
-                throw RecordReadError(RecordReadError::Kind::Type, type.field(index).key, "A value must be provided");
-        }
     }
 
     // Adds the defaults of the fields that read no value; both lists are in index order.
@@ -401,6 +397,8 @@ private:
         case FieldKind::Enum:
             if (f.has(FieldFlag::ByName)) {
                 const EnumMember* member = v.is_string() ? f.enumType().memberNamed(v.text()) : nullptr;
+                if (!member && v.is_string() && f.has(FieldFlag::Lenient))
+                    return FieldValue(Json()); // null: left unset
                 if (!member)
                     throw RecordReadError(RecordReadError::Kind::Argument, std::string(),
                                           unsupportedNameMessage(f.enumType(), v.is_string() ? v.text() : std::string_view()));

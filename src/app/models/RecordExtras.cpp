@@ -55,8 +55,9 @@ Registry& registry()
     return r;
 }
 
-// A nested record's new-record value {} stands for a new record of its type, not for
-// what reading {} gives.
+// A nested record's value {} stands for a record built in code, not for what reading {}
+// gives: among the new-record values a new record of its type, among the read defaults a
+// record with no field set.
 RecordExtras::Defaults convert(const RecordType& type, const char* text, bool fresh)
 {
     RecordExtras::Defaults out;
@@ -72,9 +73,10 @@ RecordExtras::Defaults convert(const RecordType& type, const char* text, bool fr
         if (index < 0 || value.is_null())
             throw std::logic_error(std::string(type.name()) + ": no default for " + key);
         const FieldDef& field = type.field(index);
-        if (fresh && field.kind == FieldKind::Record && value.is_object() && value.empty()) {
+        if (field.kind == FieldKind::Record && value.is_object() && value.empty()) {
             std::unique_ptr<Record> nested = field.recordType().create();
-            RecordExtras::applyNewDefaults(*nested);
+            if (fresh)
+                RecordExtras::applyNewDefaults(*nested);
             out.emplace_back(quint16(type.canonical(index)), FieldValue(RecordBox(std::move(nested))));
             continue;
         }

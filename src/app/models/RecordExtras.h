@@ -26,13 +26,15 @@ inline constexpr quint32 IntList = 1u << 12;
 //   QV_RECORD_EXTRAS(DesktopSize, .required = {"height", "width"})
 struct RecordExtras {
     // Values the reader gives a field whose key is missing or null: a JSON object text,
-    // key to value, each value in the form the key is read from. Without it a missing key
-    // leaves the field unset.
+    // key to value, each value in the form the key is read from, except that {} for a
+    // nested record is a record with no field set. Without it a missing key leaves the
+    // field unset.
     const char* readDefaults = nullptr;
     // Values of a record built in code (newRecord<T>()), in the same form, except that {}
     // for a nested record is a new record of its type. The reader replaces them all.
     const char* newDefaults = nullptr;
-    // Keys that must hold a value: the read fails when one is absent or null.
+    // Keys that must hold a value: the read fails when one is absent or null (whatever the
+    // value then converts to).
     std::initializer_list<const char*> required = {};
     // How many records of its own type a record may sit inside while it is read (see
     // RecordNesting): a tree of one node type needs more than the default.

@@ -6,7 +6,7 @@ namespace models {
 
 namespace FieldFlag {
 // An Enum row that travels as the member's name instead of its code; a name of no
-// member fails the read. (RecordExtras.cpp checks that the flags declared beside the
+// member fails the read, or with Lenient reads as no value. (RecordExtras.cpp checks that the flags declared beside the
 // engine's own take bits of their own.)
 inline constexpr quint32 ByName = 1u << 10;
 } // namespace FieldFlag

@@ -9,13 +9,30 @@
 
 namespace {
 
+// A text field of an entry: absent or null is none; any other kind fails the whole file,
+// so that nothing of a file the administrator got wrong is applied.
 std::optional<QString> textMember(const Json& obj, const char* name)
 {
     const auto it = obj.find(name);
-    if (it == obj.end() || !it->is_string()) {
+    if (it == obj.end() || it->is_null()) {
         return std::nullopt;
     }
+    if (!it->is_string()) {
+        throw std::invalid_argument(std::string("The value of \"") + name + "\" in a data-source entry is not a text");
+    }
     return QString::fromStdString(it->get<std::string>());
+}
+
+Json optionalTextJson(const std::optional<QString>& text)
+{
+    return text ? Json(text->toStdString()) : Json();
+}
+
+// A derived name, or null when the address gives none.
+Json nameJson(const QString& address)
+{
+    const QString name = AtelionConfiguration::deriveName(address);
+    return name.isEmpty() ? Json() : Json(name.toStdString());
 }
 
 // An entry list as entries (objects); address texts become entries through `fromAddress`.
@@ -42,15 +59,16 @@ std::optional<QList<Json>> readEntryList(const Json& value, const std::function<
     }
     if (value.is_string()) {
         const QString text = QString::fromStdString(value.get<std::string>()).trimmed();
+        if (text.isEmpty()) {
+            return std::nullopt;
+        }
         if (text.startsWith(QLatin1Char('[')) || text.startsWith(QLatin1Char('{'))) {
             const std::optional<Json> decoded = OutsideJson::tryParse(text.toUtf8());
-            if (!decoded) {
+            // Undecodable text, or JSON that is itself a text, gives no list.
+            if (!decoded || decoded->is_string()) {
                 return std::nullopt;
             }
             return readEntryList(*decoded, fromAddress);
-        }
-        if (text.isEmpty()) {
-            return QList<Json>{};
         }
         return QList<Json>{fromAddress(text)};
     }
@@ -63,7 +81,8 @@ std::optional<Json> readConfigs(const Json& value)
         return value;
     }
     if (value.is_string()) {
-        std::optional<Json> decoded = OutsideJson::tryParse(value.get_ref<const std::string&>());
+        std::optional<Json> decoded =
+            OutsideJson::tryParse(QString::fromStdString(value.get_ref<const std::string&>()).trimmed().toUtf8());
         if (decoded && decoded->is_object()) {
             return decoded;
         }
@@ -109,7 +128,7 @@ AtelionConfiguration AtelionConfiguration::fromJson(const Json& json)
             e["url"] = address.toStdString();
             e["type"] = "business";
             e["version"] = "2020";
-            e["name"] = deriveName(address).toStdString();
+            e["name"] = nameJson(address);
             return e;
         });
         if (list) {
@@ -126,7 +145,7 @@ AtelionConfiguration AtelionConfiguration::fromJson(const Json& json)
         const auto list = readEntryList(json["ostrel"], [](const QString& address) {
             Json e = Json::object();
             e["serverUrl"] = address.toStdString();
-            e["name"] = deriveName(address).toStdString();
+            e["name"] = nameJson(address);
             return e;
         });
         if (list) {
@@ -141,5 +160,50 @@ AtelionConfiguration AtelionConfiguration::fromJson(const Json& json)
     if (json.contains("configs")) {
         out.configs = readConfigs(json["configs"]);
     }
+    return out;
+}
+
+Json VarnexBusinessConfiguration::toJson() const
+{
+    Json out = Json::object();
+    out["url"] = optionalTextJson(url);
+    out["organizationId"] = optionalTextJson(organizationId);
+    out["type"] = optionalTextJson(type);
+    out["version"] = optionalTextJson(version);
+    out["name"] = optionalTextJson(name);
+    return out;
+}
+
+Json OSTRELConfiguration::toJson() const
+{
+    Json out = Json::object();
+    out["name"] = optionalTextJson(name);
+    out["serverUrl"] = optionalTextJson(serverUrl);
+    out["serverVersion"] = optionalTextJson(serverVersion);
+    return out;
+}
+
+Json AtelionConfiguration::toJson() const
+{
+    Json out = Json::object();
+    if (clouds) {
+        Json list = Json::array();
+        for (const auto& cloud : *clouds) {
+            list.push_back(cloud.toJson());
+        }
+        out["clouds"] = std::move(list);
+    } else {
+        out["clouds"] = nullptr;
+    }
+    if (ostrel) {
+        Json list = Json::array();
+        for (const auto& server : *ostrel) {
+            list.push_back(server.toJson());
+        }
+        out["ostrel"] = std::move(list);
+    } else {
+        out["ostrel"] = nullptr;
+    }
+    out["configs"] = configs ? *configs : Json();
     return out;
 }

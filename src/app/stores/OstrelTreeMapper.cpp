@@ -248,11 +248,11 @@ models::PartialConnectionModelCollection OstrelTreeMapper::collectionFromOB(obje
     }
     collection.setPartialConnections(std::move(children));
 
-    Json summary = Json::object();
+    models::SummaryModel summary;
     const auto stored = entity.target(OBPartialConnectionModelCollection_::summaryModel.propertyId);
     for (const char* count : kSummaryCounts)
-        summary[count] = stored ? stored->integer(propertyOf(*stored, count).id) : 0;
-    collection.setSummaryModel(std::move(summary));
+        summary.setFieldValue(count, FieldValue(stored ? stored->integer(propertyOf(*stored, count).id) : qint64(0)));
+    collection.setSummaryModel(summary);
 
     // Without a stored time the tree counts as made at the epoch: too old to be shown.
     const std::optional<qint64> made = entity.dateMs(OBPartialConnectionModelCollection_::offlineCreationDate);

@@ -2,6 +2,7 @@
 
 #include "models/RecordExtras.h"
 #include "models/RecordMacros.h"
+#include "models/ostrel/SummaryModel.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/CustomFieldEntity.h"
 #include "models/connection/GroupConnection.h"
@@ -48,7 +49,7 @@ class DecryptedEntry;
 // Missing or null keys read as the defaults of the server's form; a node built in code
 // (newRecord<PartialConnectionModel>()) holds the defaults of a new node, which leaves the seven
 // lists and maps and the keys only the server sends (password, logs, events, ...) unset.
-// "summaryModel" and "defaultDataSourcePermissions" are kept as sent.
+// "defaultDataSourcePermissions" is kept as sent.
 #define QV_FIELDS_PartialConnectionModel(X) \
     X(repositoryId,                             setRepositoryId,                             "repositoryId",                             Text,          _,                                     0) \
     X(attachmentCount,                          setAttachmentCount,                          "attachmentCount",                          Int,           _,                                     0) \
@@ -170,7 +171,7 @@ class DecryptedEntry;
     X(customFieldEntities,                      setCustomFieldEntities,                      "customFieldEntities",                      RecordList,    CustomFieldEntity,                     0) \
     X(vpnApplication,                           setVpnApplication,                           "vpnApplication",                           Enum,          VPNApplication,                        0) \
     X(awsCredentialMode,                        setAwsCredentialMode,                        "awsCredentialMode",                        Enum,          AWSCredentialMode,                     0) \
-    X(summaryModel,                             setSummaryModel,                             "summaryModel",                             RawRecord,     _,                                     0) \
+    X(summaryModel,                             setSummaryModel,                             "summaryModel",                             Record,        SummaryModel,                          0) \
     X(pamCheckouts,                             setPamCheckouts,                             "pamCheckouts",                             RecordList,    OstrelPamCheckout,                     0) \
     X(pamLastHeartbeatSuccessful,               setPamLastHeartbeatSuccessful,               "pamLastHeartbeatSuccessful",               Bool,          _,                                     0) \
     X(isPamCheckoutRequired,                    setIsPamCheckoutRequired,                    "isPamCheckoutRequired",                    Bool,          _,                                     0) \

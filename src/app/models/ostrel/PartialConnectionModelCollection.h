@@ -2,6 +2,7 @@
 
 #include "models/RecordExtras.h"
 #include "models/RecordMacros.h"
+#include "models/ostrel/SummaryModel.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/CustomFieldEntity.h"
 #include "models/connection/GroupConnection.h"
@@ -166,7 +167,7 @@ namespace models {
     X(customField5ValueSensitive,               setCustomField5ValueSensitive,               "customField5ValueSensitive",               Text,          _,                                     Secret) \
     X(customFieldEntities,                      setCustomFieldEntities,                      "customFieldEntities",                      RecordList,    CustomFieldEntity,                     0) \
     X(vpnApplication,                           setVpnApplication,                           "vpnApplication",                           Enum,          VPNApplication,                        0) \
-    X(summaryModel,                             setSummaryModel,                             "summaryModel",                             RawRecord,     _,                                     0) \
+    X(summaryModel,                             setSummaryModel,                             "summaryModel",                             Record,        SummaryModel,                          0) \
     X(pamCheckouts,                             setPamCheckouts,                             "pamCheckouts",                             RecordList,    OstrelPamCheckout,                     0) \
     X(pamLastHeartbeatSuccessful,               setPamLastHeartbeatSuccessful,               "pamLastHeartbeatSuccessful",               Bool,          _,                                     0) \
     X(offlineCreationDate,                      setOfflineCreationDate,                      "offlineCreationDate",                      DateTime,      _,                                     NoRead | NoWrite)
