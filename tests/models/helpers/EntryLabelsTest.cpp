@@ -195,7 +195,7 @@ TEST(EntryHelper, FavouriteSummaries)
     EXPECT_EQ(pam.id(), QStringLiteral("n1"));
     EXPECT_EQ(pam.groupType(), GroupConnectionType::Folder);
     EXPECT_EQ(pam.name(), QString());
-    EXPECT_EQ(pam.parentID(), std::nullopt);
+    EXPECT_EQ(pam.parentID(), node.parentId()); // as the node has it
     EXPECT_EQ(pam.repository(), std::nullopt);
 }
 

@@ -31,10 +31,12 @@ TEST(MiscHelper, CleanConnectionDropsNullsAndEmptiesOutsideTheKeepSet)
     })");
     EXPECT_TRUE(out.contains("AlternateShell"));
     EXPECT_TRUE(out["AlternateShell"].is_null());
-    EXPECT_FALSE(out.contains("Description")); // null, not kept
     for (auto& [key, value] : out.items())
-        if (key != "AlternateShell")
-            EXPECT_FALSE(value.is_null()) << key;
+        if (value.is_null())
+            EXPECT_TRUE(MiscHelper::keepSet().contains(QString::fromStdString(key))) << key;
+    const Json written = Connection::fromJson(Json::parse(R"({"ConnectionType": 26})")).toJson();
+    ASSERT_TRUE(written.contains("Description") && written["Description"].is_null());
+    EXPECT_FALSE(out.contains("Description")); // null and not kept
     const Json& credentials = out["Credentials"];
     EXPECT_EQ(credentials["UserName"], "");
     EXPECT_TRUE(credentials.contains("Password") && credentials["Password"].is_null());
