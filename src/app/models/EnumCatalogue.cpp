@@ -403,6 +403,7 @@
 #include "models/enums/SshCommandResolutionMode.h"
 #include "models/enums/SshHeartbeatVerificationMode.h"
 #include "models/enums/SspiModuleType.h"
+#include "models/enums/StartDirectly.h"
 #include "models/enums/SyncActionEntryMismatch.h"
 #include "models/enums/SyncConnectionType.h"
 #include "models/enums/SyncFieldName.h"
@@ -936,6 +937,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<SshCommandResolutionMode>(),
         &enumTypeOf<SshHeartbeatVerificationMode>(),
         &enumTypeOf<SspiModuleType>(),
+        &enumTypeOf<StartDirectly>(),
         &enumTypeOf<SyncActionEntryMismatch>(),
         &enumTypeOf<SyncConnectionType>(),
         &enumTypeOf<SyncFieldName>(),
