@@ -1,5 +1,7 @@
 #pragma once
 
+#include "models/enums/StartDirectly.h"
+
 #include <QIcon>
 #include <QString>
 #include <QWidget>
@@ -11,7 +13,7 @@ class QFrame;
 class QRadioButton;
 
 // The programs a data source's connection entries can always be launched with.
-enum class StartDirectly { Web, InApp, Pelq, Trevalk };
+using StartDirectly = models::StartDirectly;
 
 // How a data source's connection entries are launched: ask every time, or always
 // directly with one program. Each choice is one row; selecting a row stores it

@@ -1,32 +1,13 @@
 #pragma once
 
 #include "models/RecordMacros.h"
+#include "models/enums/CustomWidgetAvailabilityType.h"
+#include "models/enums/DashboardWidgetInfo.h"
+#include "models/enums/DashboardWidgetType.h"
+#include "models/enums/DashboardWidgetVisibility.h"
 
 namespace models {
 
-#define QV_ENUM_DashboardWidgetType(X) X(Counter, 0) X(List, 1) X(Graph, 2)
-QV_DECLARE_ENUM(DashboardWidgetType)
-
-#define QV_ENUM_DashboardWidgetVisibility(X) X(Default, 0) X(Always, 1) X(Never, 2) X(IfNotEmpty, 3)
-QV_DECLARE_ENUM(DashboardWidgetVisibility)
-
-// DataSource: offered to everyone in the data source; User: the user's own.
-#define QV_ENUM_CustomWidgetAvailabilityType(X) X(DataSource, 0) X(User, 1)
-QV_DECLARE_ENUM(CustomWidgetAvailabilityType)
-
-// The fixed panels of the server dashboard ("widgetInfo").
-#define QV_ENUM_DashboardWidgetInfo(X)                                                                             \
-    X(BrokenEntriesCounter, 0) X(CertificateEntriesCounter, 1) X(EntriesCounter, 2) X(EntryCheckoutsCounter, 3)    \
-    X(ExpiredEntriesCounter, 4) X(ExpiringEntriesCounter, 5) X(PamCheckoutsCounter, 6)                            \
-    X(PendingAccessRequestsCounter, 7) X(VaultCounter, 8) X(EntryCheckoutsList, 9) X(ExpiredEntriesList, 10)       \
-    X(ExpiringEntriesList, 11) X(RecentActivitesList, 12) X(PamCheckoutsList, 13)                                 \
-    X(PendingAccessRequestsList, 14) X(EntryTypesGraph, 15) X(PasswordAgeGraph, 16) X(UpcomingTodosList, 17)       \
-    X(UpcomingTasksCounter, 18) X(OverdueTasksCounter, 19) X(SystemGatewayList, 20)                               \
-    X(SystemWebApplicationList, 21) X(SystemSchedulerList, 22) X(BrokenEntriesList, 23) X(PamAccountsCounter, 24)  \
-    X(PamRecentActivitiesList, 25) X(SystemSmtpList, 26) X(SystemSyslogList, 27) X(SecurityChart, 28)              \
-    X(VaultAccessRequestCounter, 29) X(VaultAccessRequestList, 30) X(UserBehaviorNotification, 31)                 \
-    X(ApprovedAccessRequestsCounter, 32) X(PendingApprovalStatusCounter, 33) X(PendingApprovalStatusList, 34)
-QV_DECLARE_ENUM(DashboardWidgetInfo)
 
 // A custom dashboard panel as both back ends send it. Only set keys are written.
 #define QV_FIELDS_DashboardWidget(X)                                                                               \

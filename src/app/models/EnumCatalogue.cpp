@@ -123,6 +123,7 @@
 #include "models/enums/DCVTransport.h"
 #include "models/enums/DamewareAuthentificationMode.h"
 #include "models/enums/DashboardConfigurationMode.h"
+#include "models/enums/DashboardWidgetInfo.h"
 #include "models/enums/DashboardWidgetType.h"
 #include "models/enums/DashboardWidgetVisibility.h"
 #include "models/enums/DataEntryConnectionType.h"
@@ -657,6 +658,7 @@ std::span<const EnumType* const> EnumCatalogue::all()
         &enumTypeOf<DCVTransport>(),
         &enumTypeOf<DamewareAuthentificationMode>(),
         &enumTypeOf<DashboardConfigurationMode>(),
+        &enumTypeOf<DashboardWidgetInfo>(),
         &enumTypeOf<DashboardWidgetType>(),
         &enumTypeOf<DashboardWidgetVisibility>(),
         &enumTypeOf<DataEntryConnectionType>(),

@@ -97,11 +97,11 @@ public:
         auto answer = credentials;
         co_return answer;
     }
-    QCoro::Task<Json> getCurrentUserAccountInfo() override
+    QCoro::Task<std::optional<OstrelAccountInfoEntity>> getCurrentUserAccountInfo() override
     {
         journal << "account";
-        Json account = Json::object();
-        account["id"] = "me";
+        std::optional<OstrelAccountInfoEntity> account = OstrelAccountInfoEntity();
+        account->setId(QStringLiteral("me"));
         co_return account;
     }
 };
@@ -249,7 +249,7 @@ TEST(PrivilegedCheckout, TheRequestDataLoadsTheApproversSortedAfterTheAllApprove
     EXPECT_EQ(source.journal.mid(0, 3), (QStringList{"policy node-1", "global", "provider prov-1"}));
     EXPECT_TRUE(source.journal.contains("approvers node-1"));
     EXPECT_FALSE(source.journal.contains("account")); // the policy refuses own approval
-    EXPECT_TRUE(data.accountInfo.is_null());
+    EXPECT_FALSE(data.accountInfo.has_value());
 
     QStringList names;
     for (const auto& approver : data.approvers)
@@ -286,7 +286,7 @@ TEST(PrivilegedCheckout, TheRequestDataAsksForApproversAndTheAccountOnlyWhenNeed
         const auto data = runTask(PamCheckoutRequestData::load(source, checkoutFrom(c.checkout), accountNode()));
         EXPECT_EQ(source.journal.contains("approvers node-1"), c.approvers) << c.policy << c.checkout;
         EXPECT_EQ(data.approvers.size(), c.approvers ? 2 : 0);
-        EXPECT_EQ(!data.accountInfo.is_null(), c.account) << c.policy << c.checkout;
+        EXPECT_EQ(data.accountInfo.has_value(), c.account) << c.policy << c.checkout;
         EXPECT_EQ(source.journal.contains("account"), c.account);
     }
 
@@ -297,7 +297,7 @@ TEST(PrivilegedCheckout, TheRequestDataAsksForApproversAndTheAccountOnlyWhenNeed
     EXPECT_EQ(bare.journal, (QStringList{"policy acc-9", "global", "policy answered", "global answered"}));
     EXPECT_FALSE(data.policy);
     EXPECT_TRUE(data.approvers.isEmpty());
-    EXPECT_TRUE(data.accountInfo.is_null());
+    EXPECT_FALSE(data.accountInfo.has_value());
 }
 
 TEST(PrivilegedCheckout, AFailedRequestFailsTheLoadAfterEveryRequestAnswered)

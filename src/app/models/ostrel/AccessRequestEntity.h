@@ -2,6 +2,7 @@
 
 #include "models/RecordExtras.h"
 #include "models/RecordMacros.h"
+#include "models/ostrel/PermissionSet.h"
 #include "models/enums/AccessRequestStatus.h"
 #include "models/enums/ConnectionType.h"
 
@@ -40,7 +41,7 @@ namespace models {
     X(locked,                           setLocked,                           "locked",                           Bool,          _,                                     0) \
     X(lockedByID,                       setLockedByID,                       "lockedByID",                       Text,          _,                                     0) \
     X(parentID,                         setParentID,                         "parentID",                         Text,          _,                                     0) \
-    X(permissionSet,                    setPermissionSet,                    "permissionSet",                    RawRecord,     _,                                     0) \
+    X(permissionSet,                    setPermissionSet,                    "permissionSet",                    Record,        PermissionSet,                         0) \
     X(repositoryID,                     setRepositoryID,                     "repositoryID",                     Text,          _,                                     0) \
     X(requestedAction,                  setRequestedAction,                  "requestedAction",                  Int,           _,                                     0) \
     X(requestedActionText,              setRequestedActionText,              "requestedActionText",              Text,          _,                                     0) \

@@ -2,6 +2,7 @@
 
 #include "models/RecordExtras.h"
 #include "models/RecordMacros.h"
+#include "models/ostrel/SecurityPermissionEntity.h"
 #include "models/connection/ConnectionPermission.h"
 #include "models/enums/AllowCheckoutOwnerAsApproverOptions.h"
 #include "models/enums/ApproverOptions.h"
@@ -18,7 +19,7 @@ namespace models {
 #define QV_FIELDS_OstrelPamConfigurationEntity(X) \
     X(pamAllowCheckoutOwnerAsApprover,    setPamAllowCheckoutOwnerAsApprover,    "pamAllowCheckoutOwnerAsApprover",    Enum,          AllowCheckoutOwnerAsApproverOptions,   0) \
     X(pamAllowVaultAccessRequests,        setPamAllowVaultAccessRequests,        "pamAllowVaultAccessRequests",        Int,           _,                                     0) \
-    X(pamDefaultAccessRight,              setPamDefaultAccessRight,              "pamDefaultAccessRight",              RawRecord,     _,                                     0) \
+    X(pamDefaultAccessRight,              setPamDefaultAccessRight,              "pamDefaultAccessRight",              Record,        SecurityPermissionEntity,              0) \
     X(pamDefaultCheckoutApprovalMode,     setPamDefaultCheckoutApprovalMode,     "pamDefaultCheckoutApprovalMode",     Enum,          CheckoutApprovalMode,                  0) \
     X(pamDefaultCheckoutReasonMode,       setPamDefaultCheckoutReasonMode,       "pamDefaultCheckoutReasonMode",       Enum,          CheckoutReasonMode,                    0) \
     X(pamDefaultCheckoutTicketNumberMode, setPamDefaultCheckoutTicketNumberMode, "pamDefaultCheckoutTicketNumberMode", Enum,          CheckoutTicketNumberMode,              0) \

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "models/ostrel/OstrelAccountInfoEntity.h"
 #include "models/ostrel/OstrelPamCheckoutSummary.h"
 #include "models/ostrel/OstrelPamConfigurationEntity.h"
 #include "models/ostrel/OstrelPamUserSummary.h"
@@ -34,8 +35,8 @@ public:
     virtual QCoro::Task<QList<std::optional<OstrelPamUserSummary>>> getApprovers(QString credentialId) = 0;
     virtual QCoro::Task<std::optional<OstrelPamCheckoutSummary>> getCheckoutSummary(QString checkoutId) = 0;
     virtual QCoro::Task<CheckoutCredentialsAnswer> getCheckoutCredentials(QString credentialId) = 0;
-    // The signed-in user's account information as the server sent it; null when unknown.
-    virtual QCoro::Task<Json> getCurrentUserAccountInfo() = 0;
+    // The signed-in user's account information; none when unknown.
+    virtual QCoro::Task<std::optional<OstrelAccountInfoEntity>> getCurrentUserAccountInfo() = 0;
 };
 
 } // namespace models

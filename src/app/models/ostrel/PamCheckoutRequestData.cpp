@@ -104,7 +104,7 @@ QCoro::Task<PamCheckoutRequestData> PamCheckoutRequestData::load(PamCheckoutData
     const bool ownApproval = PamCheckoutPolicyJitResolution::canApproveOwnCheckout(
         result.policy ? &*result.policy : nullptr, result.globalSettings ? &*result.globalSettings : nullptr, elevation);
     if (ownApproval) {
-        Json accountInfo = co_await source.getCurrentUserAccountInfo();
+        auto accountInfo = co_await source.getCurrentUserAccountInfo();
         result.accountInfo = accountInfo;
     }
     co_return result;

@@ -27,7 +27,7 @@ struct PamCheckoutRequestData {
     std::optional<OstrelPamConfigurationEntity> globalSettings;
     std::optional<ProviderViewModel> providerSummary;
     QList<std::optional<OstrelPamUserSummary>> approvers;
-    Json accountInfo; // null unless own approval is allowed
+    std::optional<OstrelAccountInfoEntity> accountInfo; // none unless own approval is allowed
 
     // Gathers the data for the account of `node` (or of the check-out). The policy, global
     // settings and provider requests run together; any failed request or unreadable
