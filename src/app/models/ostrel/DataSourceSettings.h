@@ -5,7 +5,7 @@
 #include "models/enums/DashboardConfigurationMode.h"
 #include "models/enums/ForbiddenPasswordUsage.h"
 #include "models/enums/PasswordComplexityUsage.h"
-#include "models/ostrel/AtelionClipboardSettings.h"
+#include "models/AtelionClipboardSettings.h"
 #include "models/ostrel/PasswordConfiguration.h"
 #include "models/ostrel/UserInfoTemplate.h"
 

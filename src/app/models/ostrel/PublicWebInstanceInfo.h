@@ -3,7 +3,7 @@
 #include "models/RecordExtras.h"
 #include "models/RecordMacros.h"
 #include "models/ostrel/AtelionBiometricSettings.h"
-#include "models/ostrel/AtelionClipboardSettings.h"
+#include "models/AtelionClipboardSettings.h"
 
 namespace models {
 

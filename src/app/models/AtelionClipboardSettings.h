@@ -5,7 +5,7 @@
 
 namespace models {
 
-// Clipboard rules a data source enforces on this program.
+// Clipboard rules a data source (server or cloud) enforces on this program.
 #define QV_FIELDS_AtelionClipboardSettings(X) \
     X(forceClearClipboard,      setForceClearClipboard,      "forceClearClipboard",      Bool, _, 0) \
     X(forceClearClipboardDelay, setForceClearClipboardDelay, "forceClearClipboardDelay", Int,  _, 0)

@@ -1,4 +1,4 @@
-#include "models/ostrel/AtelionClipboardSettings.h"
+#include "models/AtelionClipboardSettings.h"
 
 namespace models {
 
