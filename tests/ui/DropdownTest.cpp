@@ -194,6 +194,29 @@ TEST_F(Dropdowns, ChoosingARowReportsTheValueAndClosesWithoutFalse)
     EXPECT_EQ(states, (QList<bool>{true, true, false}));
 }
 
+// Pressing either kind of field ends the editing of another field of the
+// window before the tap does anything else.
+TEST_F(Dropdowns, PressingTheFieldTakesTheFocusFromOtherFields)
+{
+    for (const bool many : {false, true}) {
+        WDropdownConfig config = many ? WDropdown::multiSelect([](const QStringList&) {}, {}) : WDropdownConfig{};
+        config.entries = fruits();
+        auto* d = dropdown(config);
+        auto* other = place(new QLineEdit, {40, 300});
+        other->setFocus();
+        settle();
+        ASSERT_TRUE(other->hasFocus()) << many;
+        QWidget* field = d->menu()->field();
+        QTest::mousePress(field, Qt::LeftButton, {}, field->rect().center());
+        settle();
+        EXPECT_FALSE(other->hasFocus()) << many;
+        QTest::mouseRelease(field, Qt::LeftButton, {}, field->rect().center());
+        settle();
+        delete d;
+        delete other;
+    }
+}
+
 TEST_F(Dropdowns, KeyboardMovesChoosesAndCloses)
 {
     QList<QVariant> chosen;

@@ -162,6 +162,9 @@ void SingleSelectButtonWidget::paintEvent(QPaintEvent*)
 
 void SingleSelectButtonWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        DropdownMenuBase::takeFocusFromOtherFields(this);
+    }
     event->accept();
 }
 
