@@ -45,6 +45,15 @@ DropdownRow* rowNamed(DropdownPanel* panel, const QString& name)
     return nullptr;
 }
 
+QStringList* g_painterWarnings = nullptr;
+
+void capturePainterWarnings(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    if (g_painterWarnings != nullptr && message.startsWith(QStringLiteral("QPainter"))) {
+        g_painterWarnings->append(message);
+    }
+}
+
 class Dropdowns : public ControlsFixture {
 protected:
     WDropdown* dropdown(WDropdownConfig config)
@@ -194,6 +203,29 @@ TEST_F(Dropdowns, ChoosingARowReportsTheValueAndClosesWithoutFalse)
     EXPECT_EQ(states, (QList<bool>{true, true, false}));
 }
 
+// Pressing either kind of field ends the editing of another field of the
+// window before the tap does anything else.
+TEST_F(Dropdowns, PressingTheFieldTakesTheFocusFromOtherFields)
+{
+    for (const bool many : {false, true}) {
+        WDropdownConfig config = many ? WDropdown::multiSelect([](const QStringList&) {}, {}) : WDropdownConfig{};
+        config.entries = fruits();
+        auto* d = dropdown(config);
+        auto* other = place(new QLineEdit, {40, 300});
+        other->setFocus();
+        settle();
+        ASSERT_TRUE(other->hasFocus()) << many;
+        QWidget* field = d->menu()->field();
+        QTest::mousePress(field, Qt::LeftButton, {}, field->rect().center());
+        settle();
+        EXPECT_FALSE(other->hasFocus()) << many;
+        QTest::mouseRelease(field, Qt::LeftButton, {}, field->rect().center());
+        settle();
+        delete d;
+        delete other;
+    }
+}
+
 TEST_F(Dropdowns, KeyboardMovesChoosesAndCloses)
 {
     QList<QVariant> chosen;
@@ -233,6 +265,35 @@ TEST_F(Dropdowns, ValueFromOutsideAndUnknownValue)
     config.value = QStringLiteral("nobody");
     d->setConfig(config);
     EXPECT_EQ(single(d)->button()->contentKey(), QStringLiteral("hint"));
+}
+
+// The field fades its content and breathes while loading; painting it, with
+// its menu open or while loading, must not start a second painter on the
+// window's surface.
+TEST_F(Dropdowns, FieldPaintsWithOnePainter)
+{
+    Motion::setEnabled(true);
+    QStringList warnings;
+    g_painterWarnings = &warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(capturePainterWarnings);
+    WDropdownConfig config;
+    config.entries = fruits();
+    config.hint = QStringLiteral("lblFilter");
+    auto* d = dropdown(config);
+    window->repaint();
+    single(d)->tapField();
+    advance(100);
+    window->repaint();
+    single(d)->tapField();
+    config.loading = true;
+    d->setConfig(config);
+    advance(300);
+    window->repaint();
+    const double breathing = single(d)->button()->opacity();
+    qInstallMessageHandler(previous);
+    g_painterWarnings = nullptr;
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(breathing, 1.0);
 }
 
 TEST_F(Dropdowns, LoadingPulsesIgnoresTapsAndSettles)

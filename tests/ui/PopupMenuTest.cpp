@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QWidgetAction>
 
 namespace {
 class PopupMenu : public ControlsFixture {
@@ -77,6 +79,46 @@ TEST_F(PopupMenu, TapTogglesAndEveryOpeningReplaysTheFade)
     EXPECT_DOUBLE_EQ(menu->animation()->value(), 0.0);
     menu->toggleMenu();
     EXPECT_DOUBLE_EQ(menu->animation()->value(), 0.0);
+    menu->menu()->hide();
+}
+
+// Rows that open a submenu end in the menu style's arrow; other rows do not.
+TEST_F(PopupMenu, SubmenuRowsShowTheArrow)
+{
+    auto* marked = new QLabel(QStringLiteral("Edit"));
+    WPopupMenu::setOpensSubmenu(marked);
+    auto* withMenu = new QPushButton(QStringLiteral("Move"));
+    withMenu->setFlat(true);
+    withMenu->setMenu(new QMenu(withMenu));
+    WPopupMenuConfig config;
+    config.items = {marked, withMenu, new QLabel(QStringLiteral("Copy"))};
+    auto* menu = place(new WPopupMenu(std::move(config)), {200, 200});
+    menu->toggleMenu();
+    settle();
+    ASSERT_TRUE(menu->isMenuOpen());
+    const bool expected[] = {true, true, false};
+    const QList<QAction*> actions = menu->menu()->actions();
+    ASSERT_EQ(actions.size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QWidget* row = static_cast<QWidgetAction*>(actions[i])->defaultWidget();
+        const QRectF glyph = WPopupMenu::submenuGlyphRect(row);
+        EXPECT_EQ(!glyph.isEmpty(), expected[i]) << i;
+        // Look for ink in the row's right end (the arrow is all that is drawn
+        // there; the rest is the menu's background).
+        const QImage image = row->grab().toImage().scaled(row->size());
+        const QColor ground = image.pixel(row->width() - 1, 0);
+        int inked = 0;
+        for (int x = row->width() - 14; x < row->width(); ++x) {
+            for (int y = 0; y < row->height(); ++y) {
+                inked += closeTo(image.pixel(x, y), ground, 40) ? 0 : 1;
+            }
+        }
+        EXPECT_EQ(inked > 3, expected[i]) << i << " inked " << inked;
+        if (expected[i]) {
+            EXPECT_EQ(glyph.size(), QSizeF(14, 14));
+            EXPECT_DOUBLE_EQ(glyph.right(), row->width());
+        }
+    }
     menu->menu()->hide();
 }
 

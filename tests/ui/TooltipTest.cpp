@@ -1,5 +1,6 @@
 #include "ControlsFixture.h"
 
+#include "ui/controls/AnimationController.h"
 #include "ui/controls/PortalTooltip.h"
 #include "ui/controls/WTooltip.h"
 
@@ -81,6 +82,45 @@ TEST_F(Tooltips, PlacementByRoomOnTheRight)
         } else {
             EXPECT_EQ(bubble.right() + 1, target.left() - 8);
         }
+        delete tip;
+    }
+}
+
+// While it opens, the bubble is drawn shrunk towards the edge it grows from:
+// the far side of its box still shows the window behind it.
+TEST_F(Tooltips, OpeningBubbleGrowsFromItsOrigin)
+{
+    const struct {
+        int room;
+        Qt::Alignment origin;
+    } cases[] = {{300, Qt::AlignLeft}, {200, Qt::AlignRight}};
+    WTooltipConfig config;
+    config.message = QStringLiteral("Opens the entry in a new tab of this window");
+    for (const auto& c : cases) {
+        auto* tip = tooltipAt(1280 - 100 - c.room, config);
+        enter(tip);
+        advance(500);
+        ASSERT_TRUE(tip->isBubbleVisible());
+        ASSERT_EQ(tip->scaleOrigin(), c.origin);
+        tip->animation()->setValue(0.1);
+        const double scale = tip->bubbleScale();
+        ASSERT_LT(scale, 0.95);
+        const QRect g = tip->bubble()->geometry();
+        const int shrunk = int(g.width() * (1.0 - scale));
+        ASSERT_GT(shrunk, 8);
+        const int y = g.center().y();
+        const bool fromLeft = c.origin == Qt::AlignLeft;
+        // Just inside the box on the growing side, and just past the drawn
+        // part on the far side.
+        const int nearX = fromLeft ? g.left() + 3 : g.right() - 3;
+        const int farX = fromLeft ? g.right() - shrunk + 4 : g.left() + shrunk - 4;
+        const QImage opening = window->grab().toImage();
+        const QColor behind = opening.pixel(farX, 600);
+        EXPECT_FALSE(closeTo(opening.pixel(nearX, y), behind, 1)) << c.room;
+        EXPECT_TRUE(closeTo(opening.pixel(farX, y), behind, 1)) << c.room;
+        tip->animation()->setValue(1.0);
+        const QImage open = window->grab().toImage();
+        EXPECT_FALSE(closeTo(open.pixel(farX, y), behind, 1)) << c.room;
         delete tip;
     }
 }

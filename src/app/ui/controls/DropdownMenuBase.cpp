@@ -8,6 +8,7 @@
 #include "ui/controls/WTooltip.h"
 #include "ui/theme/ThemeScope.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -28,6 +29,15 @@ DropdownMenuBase::DropdownMenuBase(const WDropdown* dropdown, int maxHeight, QWi
             m_panel->setRowsOpacity(std::clamp(Curves::easeOutBack(m_animation->value()), 0.0, 1.0));
         }
     });
+}
+
+void DropdownMenuBase::takeFocusFromOtherFields(QWidget* field)
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused == nullptr || focused->window() != field->window() || focused == field || field->isAncestorOf(focused)) {
+        return;
+    }
+    focused->clearFocus();
 }
 
 DropdownMenuBase::~DropdownMenuBase()

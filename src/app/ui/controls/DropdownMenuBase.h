@@ -30,6 +30,8 @@ public:
     // The field the menu hangs under (its width is every row's width).
     virtual QWidget* field() const = 0;
     std::optional<int> storedWidth() const { return m_storedWidth; }
+    // A press on a field ends the editing of any other field of its window.
+    static void takeFocusFromOtherFields(QWidget* field);
 
 protected:
     const WDropdownConfig& config() const;

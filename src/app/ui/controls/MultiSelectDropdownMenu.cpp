@@ -292,6 +292,14 @@ void MultiSelectButtonWidget::paintEvent(QPaintEvent*)
                                 m_state.enabled ? c.textStrong : c.textDisabled);
 }
 
+void MultiSelectButtonWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        DropdownMenuBase::takeFocusFromOtherFields(this);
+    }
+    event->accept();
+}
+
 void MultiSelectButtonWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {

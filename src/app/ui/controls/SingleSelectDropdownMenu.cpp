@@ -18,6 +18,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 constexpr int kChevronGlyph = 60348;
 constexpr int kSearchGlyph = 60086;
@@ -38,12 +40,14 @@ SingleSelectButtonWidget::SingleSelectButtonWidget(QWidget* parent)
     auto* inner = new QHBoxLayout(m_content);
     inner->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_content, 1);
-    setGraphicsEffect(new QGraphicsOpacityEffect(this));
+    // The whole field breathes while loading, but through one effect only: the
+    // box is painted at that opacity and the content's own effect carries it
+    // times the content's fade. (An effect on the field around the content's
+    // effect would paint the content with a second painter on the same device.)
     connect(m_pulse, &AnimationController::ticked, this, &SingleSelectButtonWidget::applyOpacity);
     connect(m_switch, &AnimationController::ticked, this, [this] {
-        if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect())) {
-            e->setOpacity(Curves::easeOut(m_switch->value()));
-        }
+        m_switchOpacity = Curves::easeOut(m_switch->value());
+        applyOpacity();
     });
     render();
 }
@@ -73,9 +77,10 @@ double SingleSelectButtonWidget::opacity() const
 
 void SingleSelectButtonWidget::applyOpacity()
 {
-    if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect())) {
-        e->setOpacity(opacity());
+    if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(m_content->graphicsEffect())) {
+        e->setOpacity(std::clamp(opacity() * m_switchOpacity, 0.0, 1.0));
     }
+    update();
 }
 
 bool SingleSelectButtonWidget::hasSquareRightCorners() const
@@ -143,6 +148,7 @@ void SingleSelectButtonWidget::paintEvent(QPaintEvent*)
     const WSemanticColors& c = ThemeScope::of(this).colors();
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(opacity());
     const double r = m_state.dense ? 4 : 8;
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
@@ -162,6 +168,9 @@ void SingleSelectButtonWidget::paintEvent(QPaintEvent*)
 
 void SingleSelectButtonWidget::mousePressEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::LeftButton) {
+        DropdownMenuBase::takeFocusFromOtherFields(this);
+    }
     event->accept();
 }
 

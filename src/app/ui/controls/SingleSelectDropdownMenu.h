@@ -57,6 +57,8 @@ private:
     AnimationController* m_pulse;
     AnimationController* m_switch;
     bool m_settling = false;
+    // The content's own fade when it changes (1 when settled).
+    double m_switchOpacity = 1.0;
 };
 
 // The menu of the default dropdown: the field above, a menu with an optional

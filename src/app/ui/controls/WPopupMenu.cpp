@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QPushButton>
+#include <QToolButton>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -24,6 +26,47 @@ constexpr int kCompactVertical = 7;
 constexpr int kCompactOuter = 4;
 constexpr int kInkRadius = 16;
 constexpr int kRowPadding = 4;
+constexpr int kSubmenuGap = 4;
+const char* const kOpensSubmenu = "opensSubmenu";
+
+// One row of the menu: the caller's item padded above and below, with the
+// menu style's submenu arrow at its right end when the item opens a submenu
+// (the rows are widgets, so the menu's own arrow is never drawn for them).
+class PopupMenuRow : public QWidget {
+public:
+    PopupMenuRow(QWidget* item, bool submenu, const MenuStyle& style)
+        : m_submenu(submenu), m_glyphSize(style.submenuGlyphSize),
+          m_glyph(GlyphTable::forCodePoint(style.submenuGlyph).value_or(GlyphTable::of(IconRole::submenu)))
+    {
+        auto* column = new QVBoxLayout(this);
+        column->setContentsMargins(0, kRowPadding, submenu ? m_glyphSize + kSubmenuGap : 0, kRowPadding);
+        column->addWidget(item);
+    }
+
+    bool opensSubmenu() const { return m_submenu; }
+    QRectF glyphRect() const
+    {
+        return {double(width() - m_glyphSize), (height() - m_glyphSize) / 2.0, double(m_glyphSize),
+                double(m_glyphSize)};
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!m_submenu) {
+            return;
+        }
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const WSemanticColors& c = ThemeScope::of(this).colors();
+        GlyphIconEngine::paintGlyph(&p, glyphRect(), m_glyph, isEnabled() ? c.iconSecondary : c.textDisabled);
+    }
+
+private:
+    bool m_submenu;
+    int m_glyphSize;
+    GlyphTable::Glyph m_glyph;
+};
 } // namespace
 
 WPopupMenu::WPopupMenu(WPopupMenuConfig config, QWidget* parent)
@@ -42,10 +85,7 @@ WPopupMenu::WPopupMenu(WPopupMenuConfig config, QWidget* parent)
                               .arg(style.paddingVertical)
                               .arg(style.paddingHorizontal));
     for (QWidget* item : m_config.items) {
-        auto* row = new QWidget;
-        auto* column = new QVBoxLayout(row);
-        column->setContentsMargins(0, kRowPadding, 0, kRowPadding);
-        column->addWidget(item);
+        auto* row = new PopupMenuRow(item, opensSubmenu(item), style);
         row->setGraphicsEffect(new QGraphicsOpacityEffect(row));
         auto* action = new QWidgetAction(m_menu);
         action->setDefaultWidget(row);
@@ -155,6 +195,31 @@ void WPopupMenu::applyFade()
             }
         }
     }
+}
+
+void WPopupMenu::setOpensSubmenu(QWidget* item, bool opens)
+{
+    item->setProperty(kOpensSubmenu, opens);
+}
+
+bool WPopupMenu::opensSubmenu(const QWidget* item)
+{
+    if (item->property(kOpensSubmenu).toBool()) {
+        return true;
+    }
+    if (const auto* button = qobject_cast<const QPushButton*>(item)) {
+        return button->menu() != nullptr;
+    }
+    if (const auto* button = qobject_cast<const QToolButton*>(item)) {
+        return button->menu() != nullptr;
+    }
+    return false;
+}
+
+QRectF WPopupMenu::submenuGlyphRect(const QWidget* row)
+{
+    const auto* r = dynamic_cast<const PopupMenuRow*>(row);
+    return r != nullptr && r->opensSubmenu() ? r->glyphRect() : QRectF();
 }
 
 void WPopupMenu::closeMenuOf(QWidget* row)

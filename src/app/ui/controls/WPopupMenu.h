@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPoint>
 #include <QPointer>
+#include <QRectF>
 #include <QWidget>
 
 #include <optional>
@@ -48,6 +49,13 @@ public:
     QPoint menuPosition() const;
     // The trigger's tap.
     void toggleMenu();
+    // Marks an item as opening a submenu (before it is handed to the menu);
+    // buttons that carry a menu count as such without the mark. Its row then
+    // shows the submenu arrow at its right end.
+    static void setOpensSubmenu(QWidget* item, bool opens = true);
+    static bool opensSubmenu(const QWidget* item);
+    // Where a menu row draws its submenu arrow; empty for other rows.
+    static QRectF submenuGlyphRect(const QWidget* row);
     // Closes the popup menu that holds a row (for the rows' own actions).
     static void closeMenuOf(QWidget* row);
 

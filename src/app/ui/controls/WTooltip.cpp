@@ -8,7 +8,8 @@
 #include "ui/theme/ThemeScope.h"
 
 #include <QEnterEvent>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
+#include <QPainter>
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -40,6 +41,49 @@ protected:
 
 private:
     QPointer<WTooltip> m_owner;
+};
+
+// Fades the bubble and scales it about the middle of the edge it grows from,
+// so it seems to come out of the target's side.
+class GrowEffect : public QGraphicsEffect {
+public:
+    explicit GrowEffect(QObject* parent) : QGraphicsEffect(parent) {}
+
+    void setFrame(double opacity, double scale, Qt::Alignment origin)
+    {
+        m_opacity = opacity;
+        m_scale = scale;
+        m_origin = origin;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (m_opacity <= 0.0) {
+            return;
+        }
+        QPoint offset;
+        const QPixmap pixmap = sourcePixmap(Qt::LogicalCoordinates, &offset);
+        if (pixmap.isNull()) {
+            return;
+        }
+        const QRectF box(offset, QSizeF(pixmap.size()) / pixmap.devicePixelRatio());
+        const QPointF origin(m_origin & Qt::AlignRight ? box.right() : box.left(), box.center().y());
+        painter->save();
+        painter->setOpacity(painter->opacity() * m_opacity);
+        painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        painter->translate(origin);
+        painter->scale(m_scale, m_scale);
+        painter->translate(-origin);
+        painter->drawPixmap(offset, pixmap);
+        painter->restore();
+    }
+
+private:
+    double m_opacity = 1.0;
+    double m_scale = 1.0;
+    Qt::Alignment m_origin = Qt::AlignLeft;
 };
 } // namespace
 
@@ -194,7 +238,7 @@ void WTooltip::buildBubble()
     const WSemanticColors& c = ThemeScope::of(this).colors();
     auto* bubble = new TooltipBubble(this);
     bubble->setObjectName(QStringLiteral("wtooltip_bubble"));
-    bubble->setGraphicsEffect(new QGraphicsOpacityEffect(bubble));
+    bubble->setGraphicsEffect(new GrowEffect(bubble));
     auto* outer = new QVBoxLayout(bubble);
     outer->setContentsMargins(0, 0, 0, 0);
     auto* card = new QWidget(bubble);
@@ -251,7 +295,7 @@ void WTooltip::applyAnimation()
     if (!m_bubble) {
         return;
     }
-    if (auto* e = qobject_cast<QGraphicsOpacityEffect*>(m_bubble->graphicsEffect())) {
-        e->setOpacity(std::clamp(Curves::easeOut(m_animation->value()), 0.0, 1.0));
+    if (auto* e = dynamic_cast<GrowEffect*>(m_bubble->graphicsEffect())) {
+        e->setFrame(std::clamp(Curves::easeOut(m_animation->value()), 0.0, 1.0), bubbleScale(), scaleOrigin());
     }
 }

@@ -41,6 +41,7 @@ public:
     // The edge the bubble grows from: Qt::AlignLeft or Qt::AlignRight.
     Qt::Alignment scaleOrigin() const;
     double bubbleScale() const;
+    AnimationController* animation() const { return m_animation; }
     // Room between the target's right edge and the window's right edge.
     int roomRight() const;
     static Placement placementFor(int roomRight) { return roomRight < 270 ? Placement::left : Placement::right; }
