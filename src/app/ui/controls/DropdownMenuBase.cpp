@@ -6,6 +6,7 @@
 #include "ui/controls/Curves.h"
 #include "ui/controls/DropdownPanel.h"
 #include "ui/controls/WTooltip.h"
+#include "ui/GlyphIconEngine.h"
 #include "ui/theme/ThemeScope.h"
 
 #include <QApplication>
@@ -14,6 +15,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QTimer>
 
 #include <algorithm>
@@ -29,6 +33,47 @@ DropdownMenuBase::DropdownMenuBase(const WDropdown* dropdown, int maxHeight, QWi
             m_panel->setRowsOpacity(std::clamp(Curves::easeOutBack(m_animation->value()), 0.0, 1.0));
         }
     });
+}
+
+namespace {
+constexpr int kFieldChevronGlyph = 60348;
+} // namespace
+
+void DropdownFieldWidget::paintFieldBox(QPainter& p, bool dense, const std::optional<QColor>& fill, bool enabled,
+                                        bool squareRightCorners)
+{
+    const WSemanticColors& c = ThemeScope::of(this).colors();
+    p.setRenderHint(QPainter::Antialiasing);
+    const double r = dense ? 4 : 8;
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    QPainterPath path;
+    path.addRoundedRect(box, r, r);
+    if (squareRightCorners) {
+        QPainterPath square;
+        square.addRect(QRectF(box.center().x(), box.top(), box.width() / 2.0, box.height()));
+        path = path.united(square);
+    }
+    p.fillPath(path, fill.value_or(c.fillInput));
+    p.setPen(QPen(c.borderDefault, 1));
+    p.drawPath(path);
+    const QRectF chevron(width() - 8 - 16, (height() - 16) / 2.0, 16, 16);
+    GlyphIconEngine::paintGlyph(&p, chevron, GlyphIconEngine::resolve(kFieldChevronGlyph),
+                                enabled ? c.textStrong : c.textDisabled);
+}
+
+void DropdownFieldWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        DropdownMenuBase::takeFocusFromOtherFields(this);
+    }
+    event->accept();
+}
+
+void DropdownFieldWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
+        emit pressed();
+    }
 }
 
 void DropdownMenuBase::takeFocusFromOtherFields(QWidget* field)

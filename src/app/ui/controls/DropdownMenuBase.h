@@ -9,6 +9,26 @@ class AnimationController;
 class Debouncer;
 #include "ui/controls/DropdownPanel.h"
 class DropdownRow;
+class QPainter;
+
+// The clickable field of a dropdown: its rounded box with the chevron, and a press
+// that ends the editing of other fields and reports a click released inside it.
+class DropdownFieldWidget : public QWidget {
+    Q_OBJECT
+public:
+    using QWidget::QWidget;
+
+signals:
+    void pressed();
+
+protected:
+    // Fills and outlines the box (square right corners for a split field) and draws
+    // the chevron in the enabled or disabled text colour.
+    void paintFieldBox(QPainter& p, bool dense, const std::optional<QColor>& fill, bool enabled,
+                       bool squareRightCorners = false);
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
 
 // What the four dropdown menus share: the follower menu, the opening animation
 // that fades the rows in, the width matching and the open/close reports.

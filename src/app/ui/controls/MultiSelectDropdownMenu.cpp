@@ -18,7 +18,6 @@
 #include <QSet>
 
 namespace {
-constexpr int kChevronGlyph = 60348;
 constexpr int kSearchGlyph = 60086;
 constexpr int kClearGlyph = 59710;
 constexpr int kCheckGlyph = 60397;
@@ -161,7 +160,7 @@ QStringList MultiSelectDropdownMenu::selectAll(bool ticked, const QList<WDropdow
 
 // --- the chip field ----------------------------------------------------------
 
-MultiSelectButtonWidget::MultiSelectButtonWidget(QWidget* parent) : QWidget(parent)
+MultiSelectButtonWidget::MultiSelectButtonWidget(QWidget* parent) : DropdownFieldWidget(parent)
 {
     setObjectName(QStringLiteral("wdropdown_chips_field"));
     m_chipsBox = new QWidget(this);
@@ -278,33 +277,8 @@ void MultiSelectButtonWidget::resizeEvent(QResizeEvent* event)
 
 void MultiSelectButtonWidget::paintEvent(QPaintEvent*)
 {
-    const WSemanticColors& c = ThemeScope::of(this).colors();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const double r = m_state.dense ? 4 : 8;
-    QPainterPath path;
-    path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-    p.fillPath(path, m_state.fillColor.value_or(c.fillInput));
-    p.setPen(QPen(c.borderDefault, 1));
-    p.drawPath(path);
-    const QRectF chevron(width() - 8 - 16, (height() - 16) / 2.0, 16, 16);
-    GlyphIconEngine::paintGlyph(&p, chevron, GlyphIconEngine::resolve(kChevronGlyph),
-                                m_state.enabled ? c.textStrong : c.textDisabled);
-}
-
-void MultiSelectButtonWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        DropdownMenuBase::takeFocusFromOtherFields(this);
-    }
-    event->accept();
-}
-
-void MultiSelectButtonWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit pressed();
-    }
+    paintFieldBox(p, m_state.dense, m_state.fillColor, m_state.enabled);
 }
 
 // --- the menu ----------------------------------------------------------------

@@ -9,7 +9,7 @@ class Debouncer;
 
 // The field of a multi-select dropdown: the chosen entries as removable chips
 // that wrap, with a chevron at the right.
-class MultiSelectButtonWidget : public QWidget {
+class MultiSelectButtonWidget : public DropdownFieldWidget {
     Q_OBJECT
 public:
     static constexpr int kMaxHeight = 120;
@@ -33,13 +33,10 @@ public:
     std::function<void(const QString& value)> onRemove;
 
 signals:
-    void pressed();
     void sizeChanged();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -21,7 +21,6 @@
 #include <algorithm>
 
 namespace {
-constexpr int kChevronGlyph = 60348;
 constexpr int kSearchGlyph = 60086;
 constexpr int kClearGlyph = 59710;
 } // namespace
@@ -29,7 +28,7 @@ constexpr int kClearGlyph = 59710;
 // --- the field -------------------------------------------------------------
 
 SingleSelectButtonWidget::SingleSelectButtonWidget(QWidget* parent)
-    : QWidget(parent), m_pulse(new AnimationController(kPulseMs, this)), m_switch(new AnimationController(kSwitchMs, this))
+    : DropdownFieldWidget(parent), m_pulse(new AnimationController(kPulseMs, this)), m_switch(new AnimationController(kSwitchMs, this))
 {
     setObjectName(QStringLiteral("wdropdown_field"));
     setFocusPolicy(Qt::StrongFocus);
@@ -145,40 +144,9 @@ QSize SingleSelectButtonWidget::sizeHint() const
 
 void SingleSelectButtonWidget::paintEvent(QPaintEvent*)
 {
-    const WSemanticColors& c = ThemeScope::of(this).colors();
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     p.setOpacity(opacity());
-    const double r = m_state.dense ? 4 : 8;
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    QPainterPath path;
-    path.addRoundedRect(box, r, r);
-    if (hasSquareRightCorners()) {
-        QPainterPath square;
-        square.addRect(QRectF(box.center().x(), box.top(), box.width() / 2.0, box.height()));
-        path = path.united(square);
-    }
-    p.fillPath(path, m_state.fillColor.value_or(c.fillInput));
-    p.setPen(QPen(c.borderDefault, 1));
-    p.drawPath(path);
-    const QRectF chevron(width() - 8 - 16, (height() - 16) / 2.0, 16, 16);
-    GlyphIconEngine::paintGlyph(&p, chevron, GlyphIconEngine::resolve(kChevronGlyph),
-                                m_state.enabled ? c.textStrong : c.textDisabled);
-}
-
-void SingleSelectButtonWidget::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton) {
-        DropdownMenuBase::takeFocusFromOtherFields(this);
-    }
-    event->accept();
-}
-
-void SingleSelectButtonWidget::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
-        emit pressed();
-    }
+    paintFieldBox(p, m_state.dense, m_state.fillColor, m_state.enabled, hasSquareRightCorners());
 }
 
 // --- the menu ----------------------------------------------------------------

@@ -10,7 +10,7 @@ class Debouncer;
 
 // The field of a single-choice dropdown: the chosen entry's view, else the
 // hint, with a chevron; it breathes while loading.
-class SingleSelectButtonWidget : public QWidget {
+class SingleSelectButtonWidget : public DropdownFieldWidget {
     Q_OBJECT
 public:
     static constexpr int kPulseMs = 800;
@@ -38,13 +38,8 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
-signals:
-    void pressed();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     void render();
