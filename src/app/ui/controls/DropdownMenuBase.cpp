@@ -39,13 +39,13 @@ namespace {
 constexpr int kFieldChevronGlyph = 60348;
 } // namespace
 
-void DropdownFieldWidget::paintFieldBox(QPainter& p, bool dense, const std::optional<QColor>& fill, bool enabled,
-                                        bool squareRightCorners)
+void paintDropdownFieldBox(QPainter& p, const QWidget* field, bool dense, const std::optional<QColor>& fill,
+                           std::optional<bool> chevronEnabled, bool squareRightCorners)
 {
-    const WSemanticColors& c = ThemeScope::of(this).colors();
+    const WSemanticColors& c = ThemeScope::of(field).colors();
     p.setRenderHint(QPainter::Antialiasing);
     const double r = dense ? 4 : 8;
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+    const QRectF box = QRectF(field->rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     QPainterPath path;
     path.addRoundedRect(box, r, r);
     if (squareRightCorners) {
@@ -56,9 +56,17 @@ void DropdownFieldWidget::paintFieldBox(QPainter& p, bool dense, const std::opti
     p.fillPath(path, fill.value_or(c.fillInput));
     p.setPen(QPen(c.borderDefault, 1));
     p.drawPath(path);
-    const QRectF chevron(width() - 8 - 16, (height() - 16) / 2.0, 16, 16);
-    GlyphIconEngine::paintGlyph(&p, chevron, GlyphIconEngine::resolve(kFieldChevronGlyph),
-                                enabled ? c.textStrong : c.textDisabled);
+    if (chevronEnabled) {
+        const QRectF chevron(field->width() - 8 - 16, (field->height() - 16) / 2.0, 16, 16);
+        GlyphIconEngine::paintGlyph(&p, chevron, GlyphIconEngine::resolve(kFieldChevronGlyph),
+                                    *chevronEnabled ? c.textStrong : c.textDisabled);
+    }
+}
+
+void DropdownFieldWidget::paintFieldBox(QPainter& p, bool dense, const std::optional<QColor>& fill, bool enabled,
+                                        bool squareRightCorners)
+{
+    paintDropdownFieldBox(p, this, dense, fill, enabled, squareRightCorners);
 }
 
 void DropdownFieldWidget::mousePressEvent(QMouseEvent* event)

@@ -11,6 +11,11 @@ class Debouncer;
 class DropdownRow;
 class QPainter;
 
+// Paints a dropdown field's rounded box (square right corners for a split field) and,
+// unless `chevronEnabled` is none, the chevron in the enabled or disabled text colour.
+void paintDropdownFieldBox(QPainter& p, const QWidget* field, bool dense, const std::optional<QColor>& fill,
+                           std::optional<bool> chevronEnabled, bool squareRightCorners = false);
+
 // The clickable field of a dropdown: its rounded box with the chevron, and a press
 // that ends the editing of other fields and reports a click released inside it.
 class DropdownFieldWidget : public QWidget {
@@ -22,8 +27,7 @@ signals:
     void pressed();
 
 protected:
-    // Fills and outlines the box (square right corners for a split field) and draws
-    // the chevron in the enabled or disabled text colour.
+    // The box with its chevron (paintDropdownFieldBox).
     void paintFieldBox(QPainter& p, bool dense, const std::optional<QColor>& fill, bool enabled,
                        bool squareRightCorners = false);
     void mousePressEvent(QMouseEvent* event) override;

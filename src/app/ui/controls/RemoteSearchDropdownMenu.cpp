@@ -30,16 +30,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const WSemanticColors& c = ThemeScope::of(this).colors();
         const WDropdownConfig& cfg = m_dropdown->config();
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double r = cfg.dense ? 4 : 8;
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-        p.fillPath(path, cfg.fillColor.value_or(c.fillInput));
-        p.setPen(QPen(c.borderDefault, 1));
-        p.drawPath(path);
+        paintDropdownFieldBox(p, this, cfg.dense, cfg.fillColor, std::nullopt);
     }
 
 private:

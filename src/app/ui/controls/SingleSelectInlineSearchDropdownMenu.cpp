@@ -14,8 +14,6 @@
 #include <QPainterPath>
 
 namespace {
-constexpr int kChevronGlyph = 60348;
-
 // The box around the field, like the select button's, chevron included.
 class InlineBox : public QWidget {
 public:
@@ -27,19 +25,9 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override
     {
-        const WSemanticColors& c = ThemeScope::of(this).colors();
         const WDropdownConfig& cfg = m_dropdown->config();
         QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const double r = cfg.dense ? 4 : 8;
-        QPainterPath path;
-        path.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), r, r);
-        p.fillPath(path, cfg.fillColor.value_or(c.fillInput));
-        p.setPen(QPen(c.borderDefault, 1));
-        p.drawPath(path);
-        const QRectF chevron(width() - 8 - 16, (height() - 16) / 2.0, 16, 16);
-        GlyphIconEngine::paintGlyph(&p, chevron, GlyphIconEngine::resolve(kChevronGlyph),
-                                    cfg.enabled ? c.textStrong : c.textDisabled);
+        paintDropdownFieldBox(p, this, cfg.dense, cfg.fillColor, cfg.enabled);
     }
 
 private:
