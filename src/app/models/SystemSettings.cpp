@@ -13,7 +13,6 @@ constexpr qint64 kHalfDueMs = 1'296'000LL * 1000;
 QV_DEFINE_RECORD(DefaultStatus, QV_FIELDS_DefaultStatus, .keyLookup = kExact)
 QV_DEFINE_RECORD(OfflineSettings, QV_FIELDS_OfflineSettings, .keyLookup = kExact)
 QV_DEFINE_RECORD(VarnexNotification, QV_FIELDS_VarnexNotification, .keyLookup = kExact)
-QV_DEFINE_RECORD(AtelionClipboardSettings, QV_FIELDS_AtelionClipboardSettings, .keyLookup = kExact)
 QV_DEFINE_RECORD(AtelionSettings, QV_FIELDS_AtelionSettings, .keyLookup = kExact)
 QV_DEFINE_RECORD(MaxMindSettings, QV_FIELDS_MaxMindSettings, .keyLookup = kExact)
 QV_DEFINE_RECORD(Webhook, QV_FIELDS_Webhook, .keyLookup = kExact)

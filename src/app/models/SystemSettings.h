@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/ostrel/AtelionClipboardSettings.h"
 #include "models/Audit.h"
 #include "models/RecordDefaults.h"
 #include "models/RecordMacros.h"
@@ -39,14 +40,6 @@ class OfflineSettings : public Record {
     X(ssoClientSecretLastUpdated, setSsoClientSecretLastUpdated, "ssoClientSecretLastUpdated", DateTime, _, 0)
 class VarnexNotification : public Record {
     QV_RECORD(VarnexNotification, Record, QV_FIELDS_VarnexNotification)
-};
-
-// Whether clearing the clipboard is forced, and after how many seconds.
-#define QV_FIELDS_AtelionClipboardSettings(X)                                                                      \
-    X(forceClearClipboard, setForceClearClipboard, "forceClearClipboard", Bool, _, Defaulted)                      \
-    X(forceClearClipboardDelay, setForceClearClipboardDelay, "forceClearClipboardDelay", Int, _, DefaultInt(30))
-class AtelionClipboardSettings : public Record {
-    QV_RECORD(AtelionClipboardSettings, Record, QV_FIELDS_AtelionClipboardSettings)
 };
 
 // The lock and clipboard rules the data source enforces on the program.
