@@ -6,6 +6,7 @@
 #include "stores/ObjectBoxEntities.h"
 #include "stores/ObjectBoxHost.h"
 #include "stores/ObjectBoxModel.h"
+#include "models/enums/VaultContentType.h"
 
 #include <QMap>
 
@@ -485,4 +486,136 @@ TEST_F(CacheFixture, AFullStoreKeepsTheCachedCopyAndSaysSoOnce)
     const auto cached = runTask(ObjectBoxService::getEntryFromId(QStringLiteral("kept")));
     ASSERT_TRUE(cached);
     EXPECT_EQ(cached->data(), QStringLiteral("old copy"));
+}
+
+namespace {
+
+OstrelVault serverVault(const QString& id, std::optional<QString> masterPassword = std::nullopt)
+{
+    OstrelVault v;
+    v.setId(id);
+    v.setName(QStringLiteral("server ") + id);
+    v.setMasterPassword(masterPassword);
+    RepositorySettings settings;
+    settings.setVaultContentType(VaultContentType::Credentials);
+    v.setRepositorySettings(settings);
+    return v;
+}
+
+} // namespace
+
+TEST_F(CacheFixture, ServerVaultsKeepTheCachedMasterPasswordAndOwnTheirSettings)
+{
+    auto stored = [&](const char* id) {
+        const auto v = runTask(ObjectBoxService::getOstrelVault(QString::fromLatin1(id), kApp));
+        EXPECT_TRUE(v) << id;
+        return v.value_or(OstrelVault());
+    };
+    // Alone: not stored yet, so no master password whatever the record holds; allowed offline.
+    runTask(ObjectBoxService::putVault(serverVault(QStringLiteral("s1"), QStringLiteral("enc-1")), kApp));
+    EXPECT_EQ(stored("s1").masterPassword(), std::nullopt);
+    EXPECT_EQ(stored("s1").isAllowedOffline(), true);
+    runTask(ObjectBoxService::putVault(serverVault(QStringLiteral("s1"), QStringLiteral("enc-1")), kApp, true));
+    EXPECT_EQ(stored("s1").masterPassword(), QStringLiteral("enc-1"));
+    runTask(ObjectBoxService::putVault(serverVault(QStringLiteral("s1"), QStringLiteral("other")), kApp));
+    EXPECT_EQ(stored("s1").masterPassword(), QStringLiteral("enc-1"));
+    EXPECT_EQ(stored("s1").repositorySettings()->vaultContentType(), VaultContentType::Credentials);
+
+    // An empty stored password is kept too; a new vault takes the record's.
+    runTask(ObjectBoxService::putVault(serverVault(QStringLiteral("s2"), QString()), kApp, true));
+    runTask(ObjectBoxService::putOstrelVaults(
+        {serverVault(QStringLiteral("s1"), QStringLiteral("x")), serverVault(QStringLiteral("s2"), QStringLiteral("y")),
+         serverVault(QStringLiteral("s3"), QStringLiteral("enc-3"))},
+        kApp));
+    EXPECT_EQ(stored("s1").masterPassword(), QStringLiteral("enc-1"));
+    EXPECT_EQ(stored("s2").masterPassword(), QString());
+    EXPECT_EQ(stored("s3").masterPassword(), QStringLiteral("enc-3"));
+    EXPECT_EQ(stored("s3").isAllowedOffline(), false);   // the list stores an absent flag as false
+
+    // Each rewrite replaced the row and the settings it owned; vaults not in a list stay.
+    for (int i = 0; i < 3; ++i)
+        runTask(ObjectBoxService::putOstrelVaults({serverVault(QStringLiteral("s3"))}, kApp));
+    EXPECT_EQ(store->count(OBOstrelVault_::kEntityId), 3);
+    EXPECT_EQ(store->count(OBRepositorySettings_::kEntityId), 3);
+    EXPECT_EQ(runTask(ObjectBoxService::getAllOstrelVaults(kApp)).size(), 3);
+
+    // The kind: asked for, else the active back end.
+    runTask(ObjectBoxService::putVault(vault(QStringLiteral("s1")), kApp));
+    const auto asServer = runTask(ObjectBoxService::getVault(QStringLiteral("s1"), kApp, true));
+    ASSERT_TRUE(asServer);
+    EXPECT_TRUE(std::holds_alternative<OstrelVault>(*asServer));
+    const auto asActive = runTask(ObjectBoxService::getVault(QStringLiteral("s1"), kApp, std::nullopt));
+    ASSERT_TRUE(asActive);
+    EXPECT_TRUE(std::holds_alternative<Vault>(*asActive));
+    host.ostrel = true;
+    EXPECT_TRUE(std::holds_alternative<OstrelVault>(*runTask(ObjectBoxService::getVault(QStringLiteral("s1"), kApp, std::nullopt))));
+    EXPECT_FALSE(runTask(ObjectBoxService::getVault(QStringLiteral("nope"), kApp, std::nullopt)));
+
+    // Per store: the cloud vaults, then the server vaults.
+    const auto byApp = runTask(ObjectBoxService::getAllVaultsByApplication());
+    ASSERT_EQ(byApp.size(), 1);
+    EXPECT_EQ(byApp[0].first, kApp);
+    ASSERT_EQ(byApp[0].second.size(), 4);
+    EXPECT_TRUE(std::holds_alternative<Vault>(byApp[0].second[0]));
+    EXPECT_TRUE(std::holds_alternative<OstrelVault>(byApp[0].second[3]));
+}
+
+TEST_F(CacheFixture, RemovingAServerVaultTakesItsEntriesTreeAndSettingsOnly)
+{
+    runTask(ObjectBoxService::putOstrelVaults({serverVault(QStringLiteral("s1")), serverVault(QStringLiteral("s2"))}, kApp));
+    for (const QString& vaultId : {QStringLiteral("s1"), QStringLiteral("s2")}) {
+        Object entryRow = store->create(OBEntry_::kEntityId);
+        entryRow.setString(OBEntry_::entryId.propertyId, QStringLiteral("e-") + vaultId);
+        entryRow.setString(OBEntry_::vaultId.propertyId, vaultId);
+        store->put(entryRow);
+        Object root = store->create(OBPartialConnectionModelCollection_::kEntityId);
+        root.setString(OBPartialConnectionModelCollection_::repositoryId.propertyId, vaultId);
+        store->put(root);
+        Object node = store->create(OBPartialConnectionModel_::kEntityId);
+        node.setString(OBPartialConnectionModel_::repositoryId.propertyId, vaultId);
+        store->put(node);
+    }
+    const int boxes[] = {OBOstrelVault_::kEntityId, OBRepositorySettings_::kEntityId, OBEntry_::kEntityId,
+                         OBPartialConnectionModelCollection_::kEntityId, OBPartialConnectionModel_::kEntityId};
+    auto countAll = [&] {
+        QList<qint64> out;
+        for (int box : boxes)
+            out << store->count(box);
+        return out;
+    };
+    EXPECT_FALSE(runTask(ObjectBoxService::removeOstrelVaultAndData(QString(), kApp)));
+    EXPECT_FALSE(runTask(ObjectBoxService::removeOstrelVaultAndData(QStringLiteral("s1"), QStringLiteral("no-store"))));
+    EXPECT_EQ(countAll(), (QList<qint64>{2, 2, 2, 2, 2}));
+
+    EXPECT_TRUE(runTask(ObjectBoxService::removeOstrelVaultAndData(QStringLiteral("s1"), kApp)));
+    EXPECT_EQ(countAll(), (QList<qint64>{1, 1, 1, 1, 1}));
+    EXPECT_FALSE(runTask(ObjectBoxService::getOstrelVault(QStringLiteral("s1"), kApp)));
+    ASSERT_TRUE(runTask(ObjectBoxService::getOstrelVault(QStringLiteral("s2"), kApp)));
+    EXPECT_TRUE(runTask(ObjectBoxService::getOstrelVault(QStringLiteral("s2"), kApp))->repositorySettings());
+    EXPECT_EQ(store->getAll(OBEntry_::kEntityId).first().string(OBEntry_::vaultId), QStringLiteral("s2"));
+}
+
+TEST_F(CacheFixture, ServerEntriesExpireAfterTheDataSourcesOfflinePeriod)
+{
+    host.ostrel = true;
+    secrets.insert(QStringLiteral("ostrelKey"), QString::fromLatin1(QByteArray(32, '\x07').toBase64()));
+    struct Case {
+        const char* name;
+        std::optional<qint64> expiration;   // none: a settings row without a period
+        qint64 keptDays, goneDays;
+    };
+    const Case cases[] = {{"thirty days", 30, 29, 31}, {"zero means a year", 0, 364, 366}, {"no period", std::nullopt, 6, 8}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->removeAll(OBDataSourceSettings_::kEntityId);
+        Object settings = store->create(OBDataSourceSettings_::kEntityId);
+        settings.setInteger(OBDataSourceSettings_::offlineModeExpiration.propertyId, c.expiration);
+        store->put(settings);
+        const qint64 start = clock.nowMs();
+        put(QStringLiteral("sv"), listOf({entry(QStringLiteral("x"))}));
+        clock.setNowMs(start + c.keptDays * kDay);
+        EXPECT_EQ(read(QStringLiteral("sv")).size(), 1);
+        clock.setNowMs(start + c.goneDays * kDay);
+        EXPECT_TRUE(read(QStringLiteral("sv")).isEmpty());
+    }
 }

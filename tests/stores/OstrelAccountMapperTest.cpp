@@ -278,3 +278,123 @@ TEST_F(AccountStore, GrantsAndTheirSyncRecordRoundTrip)
     EXPECT_EQ(back.lastSyncAt->toMSecsSinceEpoch(), 1'700'000'000'000);
     EXPECT_TRUE(back.legacyAdminFallback);
 }
+
+TEST_F(AccountStore, AWrittenVaultAndItsSettingsReadBackAsWritten)
+{
+    using V = OBOstrelVault_;
+    OstrelVault vault;
+    vault.setId(text("v-1"));
+    vault.setName(text("Ops"));
+    vault.setIsLocked(true);
+    vault.setSortPriority(7);
+    vault.setMasterPassword(text("sealed"));
+    RepositorySettings settings;
+    settings.setAllowSave(true);
+    settings.setVaultContentType(VaultContentType::Credentials);
+    settings.setVaultOwnerUsersAndRolesIDs(TextList{text("u-1"), text("r-2")});
+    settings.setVersion(3);
+    vault.setRepositorySettings(settings);
+    OstrelVault bare;   // nothing set at all
+
+    struct Case {
+        const char* name;
+        const OstrelVault* vault;
+        OstrelAccountMapper::VaultForm form;
+        std::optional<bool> allowedOffline;
+        std::optional<QString> masterPassword;
+    };
+    const Case cases[] = {
+        {"single", &vault, OstrelAccountMapper::VaultForm::Single, true, text("sealed")},
+        {"listed", &vault, OstrelAccountMapper::VaultForm::Listed, false, text("sealed")},
+        {"bare single", &bare, OstrelAccountMapper::VaultForm::Single, true, std::nullopt},
+        {"bare listed", &bare, OstrelAccountMapper::VaultForm::Listed, false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto store = open();
+        store->removeAll(V::kEntityId);
+        auto row = make(store, V::kEntityId);
+        OstrelAccountMapper::vaultToOB(*c.vault, *row, c.form);
+        auto stored = make(store, OBRepositorySettings_::kEntityId);
+        OstrelAccountMapper::repositorySettingsToOB(c.vault->repositorySettings(), *stored);
+        row->setTarget(V::repositorySettings.propertyId, stored);
+        store->put(*row);
+
+        QList<Object> rows = reopened(store, V::kEntityId);
+        ASSERT_EQ(rows.size(), 1);
+        const OstrelVault back = OstrelAccountMapper::vaultFromOB(rows[0]);
+        EXPECT_EQ(back.id(), c.vault->id().value_or(QString()));
+        EXPECT_EQ(back.name(), c.vault->name().value_or(QString()));   // absent texts stored empty
+        EXPECT_EQ(back.description(), QString());
+        EXPECT_EQ(back.isLocked(), c.vault->isLocked().value_or(false));
+        EXPECT_EQ(back.isPrivate(), false);
+        EXPECT_EQ(back.sortPriority(), c.vault->sortPriority().value_or(0));
+        EXPECT_EQ(back.isAllowedOffline(), c.allowedOffline);
+        EXPECT_EQ(back.masterPassword(), c.masterPassword);
+        ASSERT_TRUE(back.repositorySettings());
+        const RepositorySettings& s = *back.repositorySettings();
+        EXPECT_EQ(s.allowSave(), c.vault->repositorySettings() != nullptr);
+        EXPECT_EQ(s.isPasswordProtected(), false);   // absent flags false
+        EXPECT_EQ(s.securityProviderName(), QString());
+        if (c.vault->repositorySettings()) {
+            EXPECT_EQ(s.vaultContentType(), VaultContentType::Credentials);
+            EXPECT_EQ(s.vaultOwnerUsersAndRolesIDs(), (TextList{text("u-1"), text("r-2")}));
+            EXPECT_EQ(s.version(), 3);
+        } else {
+            EXPECT_EQ(s.vaultContentType(), std::nullopt);
+            EXPECT_EQ(s.version(), std::nullopt);
+        }
+        store->close();
+    }
+}
+
+TEST_F(AccountStore, SharedSettingsStoreAbsentTextsEmpty)
+{
+    struct Case {
+        std::optional<QString> name, value;
+    };
+    const Case cases[] = {{text("theme"), text("dark")}, {std::nullopt, text("v")}, {text("n"), std::nullopt}, {}};
+    auto store = open();
+    for (const Case& c : cases) {
+        SharedSetting setting;
+        setting.setName(c.name);
+        setting.setValue(c.value);
+        Object row = store->create(OBSharedSetting_::kEntityId);
+        OstrelAccountMapper::sharedSettingToOB(setting, row);
+        store->put(row);
+    }
+    QList<Object> rows = reopened(store, OBSharedSetting_::kEntityId);
+    ASSERT_EQ(rows.size(), 4);
+    for (int i = 0; i < 4; ++i) {
+        const SharedSetting back = OstrelAccountMapper::sharedSettingFromOB(rows[i]);
+        EXPECT_EQ(back.name(), cases[i].name.value_or(QString())) << i;
+        EXPECT_EQ(back.value(), cases[i].value.value_or(QString())) << i;
+    }
+}
+
+TEST_F(AccountStore, RecentEntriesAndRecentlyViewedVaultsKeepWhatWasSet)
+{
+    using R = OBGlobalRecentEntry_;
+    using W = OBRecentlyViewedVault_;
+    auto store = open();
+    Object recent = store->create(R::kEntityId);
+    recent.setString(R::entryId.propertyId, text("e-1"));
+    recent.setDateMs(R::viewedDate.propertyId, 1'700'000'000'000);
+    store->put(recent);
+    for (int i = 0; i < 2; ++i) {
+        Object viewed = store->create(W::kEntityId);
+        viewed.setString(W::vaultId.propertyId, text("v-1"));
+        store->put(viewed);
+    }
+
+    QList<Object> rows = reopened(store, R::kEntityId);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].string(R::entryId), text("e-1"));
+    EXPECT_EQ(rows[0].dateMs(R::viewedDate), 1'700'000'000'000);
+    for (const objectdb::Property& p : {R::entryName, R::appType, R::appId, R::appName, R::vaultId, R::vaultName})
+        EXPECT_EQ(rows[0].optionalString(p.propertyId), std::nullopt) << p.propertyId;
+    // The vault id is unique: the second put replaced the first; no date stays no date.
+    const QList<Object> viewed = store->getAll(W::kEntityId);
+    ASSERT_EQ(viewed.size(), 1);
+    EXPECT_EQ(viewed[0].dateMs(W::recentlyViewedDate), std::nullopt);
+}

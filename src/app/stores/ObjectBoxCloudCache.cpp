@@ -14,6 +14,7 @@
 #include "stores/ObjectBoxEntities.h"
 #include "stores/ObjectBoxHost.h"
 #include "stores/ObjectBoxModel.h"
+#include "stores/OstrelAccountMapper.h"
 
 #include <QCoroFuture>
 
@@ -95,10 +96,10 @@ QCoro::Task<Period> offlinePeriod(StorePtr store, std::optional<QString> appId, 
 {
     Period period;
     if (server) {
-        const QList<Object> rows = store->getAll(OBDataSourceSettings_::kEntityId);
+        QList<Object> rows = store->getAll(OBDataSourceSettings_::kEntityId);
         if (!rows.isEmpty()) {
             period.found = true;
-            period.days = rows.first().optionalInteger(OBDataSourceSettings_::offlineModeExpiration.propertyId);
+            period.days = OstrelAccountMapper::dataSourceSettingsFromOB(rows.first()).offlineModeExpiration();
         }
         co_return period;
     }
@@ -644,6 +645,206 @@ QCoro::Task<int> ObjectBoxService::getOfflineVaultsCount()
     if (host().isOstrel())
         co_return int(store->query(OBOstrelVault_::kEntityId, OBOstrelVault_::offlineEntriesLoaded.equals(true)).count());
     co_return int(store->query(OBVault_::kEntityId, OBVault_::offlineEntriesLoaded.equals(true)).count());
+}
+
+// ---------------------------------------------------------------- server vaults
+
+namespace {
+
+// A new OBOstrelVault object, or a new object of any entity, for the model of the stores.
+std::shared_ptr<Object> newObject(const objectdb::ModelDef& model, int entityId)
+{
+    const objectdb::EntityDef* entity = model.entity(entityId);
+    if (!entity)
+        throw std::logic_error("the object model has no entity " + std::to_string(entityId));
+    return std::make_shared<Object>(*entity);
+}
+
+// Removes the stored server vault rows with that id and the repository settings they own.
+void removeServerVaultRows(objectdb::Store& store, const QString& vaultId)
+{
+    for (const Object& old : store.query(OBOstrelVault_::kEntityId, OBOstrelVault_::vaultId.equals(vaultId)).find()) {
+        if (const qint64 settings = old.targetId(OBOstrelVault_::repositorySettings.propertyId))
+            store.remove(OBRepositorySettings_::kEntityId, settings);
+        store.remove(OBOstrelVault_::kEntityId, old.id());
+    }
+}
+
+} // namespace
+
+QCoro::Task<void> ObjectBoxService::putVault(models::OstrelVault vault, std::optional<QString> appId,
+                                             bool updateMasterPassword)
+{
+    const StorePtr store = co_await getObjectBoxInstance(appId);
+    if (!store)
+        co_return;
+    const auto model = getObjectBoxModel();
+    objectdb::Store* raw = store.get();
+    std::function<QCoro::Task<void>()> write = [raw, model, vault, updateMasterPassword]() -> QCoro::Task<void> {
+        const QString vaultId = vault.id().value_or(QString());
+        std::shared_ptr<Object> row = newObject(*model, OBOstrelVault_::kEntityId);
+        OstrelAccountMapper::vaultToOB(vault, *row, OstrelAccountMapper::VaultForm::Single);
+        std::shared_ptr<Object> settings = newObject(*model, OBRepositorySettings_::kEntityId);
+        OstrelAccountMapper::repositorySettingsToOB(vault.repositorySettings(), *settings);
+        row->setTarget(OBOstrelVault_::repositorySettings.propertyId, settings);
+        raw->runInTransaction(TxMode::Write, [&] {
+            if (!updateMasterPassword) {
+                // The master password is cached by its own write; a refresh keeps it.
+                const std::optional<Object> stored =
+                    raw->query(OBOstrelVault_::kEntityId, OBOstrelVault_::vaultId.equals(vaultId)).findFirst();
+                row->setString(OBOstrelVault_::masterPassword.propertyId,
+                               stored ? stored->optionalString(OBOstrelVault_::masterPassword.propertyId) : std::nullopt);
+            }
+            removeServerVaultRows(*raw, vaultId);
+            raw->put(*row);
+        });
+        co_return;
+    };
+    co_await putWithDbFullRecovery(store, write);
+}
+
+QCoro::Task<void> ObjectBoxService::putOstrelVaults(QList<models::OstrelVault> vaults, std::optional<QString> appId)
+{
+    const StorePtr store = co_await getObjectBoxInstance(appId);
+    if (!store)
+        co_return;
+    const auto model = getObjectBoxModel();
+
+    QStringList ids;
+    for (const models::OstrelVault& vault : vaults)
+        ids.append(vault.id().value_or(QString()));
+    QHash<QString, std::optional<QString>> storedPasswords;
+    store->runInTransaction(TxMode::Read, [&] {
+        for (const Object& row : store->getAll(OBOstrelVault_::kEntityId)) {
+            const QString id = row.string(OBOstrelVault_::vaultId);
+            if (ids.contains(id))
+                storedPasswords.insert(id, row.optionalString(OBOstrelVault_::masterPassword.propertyId));
+        }
+    });
+
+    // The settings rows are written first, each on its own; a failure there reaches the
+    // caller before any vault row changes.
+    QList<std::shared_ptr<Object>> rows;
+    for (const models::OstrelVault& vault : vaults) {
+        Object settings(*model->entity(OBRepositorySettings_::kEntityId));
+        OstrelAccountMapper::repositorySettingsToOB(vault.repositorySettings(), settings);
+        const qint64 settingsId = store->put(settings);
+        std::shared_ptr<Object> row = newObject(*model, OBOstrelVault_::kEntityId);
+        OstrelAccountMapper::vaultToOB(vault, *row, OstrelAccountMapper::VaultForm::Listed);
+        row->setTargetId(OBOstrelVault_::repositorySettings.propertyId, settingsId);
+        const QString id = vault.id().value_or(QString());
+        if (storedPasswords.contains(id))
+            row->setString(OBOstrelVault_::masterPassword.propertyId, storedPasswords.value(id));
+        rows.append(row);
+    }
+
+    objectdb::Store* raw = store.get();
+    std::function<QCoro::Task<void>()> write = [raw, rows, ids]() mutable -> QCoro::Task<void> {
+        raw->runInTransaction(TxMode::Write, [&] {
+            for (const QString& id : ids)
+                removeServerVaultRows(*raw, id);
+            for (const std::shared_ptr<Object>& row : rows)
+                row->setId(0);
+            raw->putMany(rows);
+        });
+        co_return;
+    };
+    co_await putWithDbFullRecovery(store, write);
+}
+
+QCoro::Task<std::optional<models::OstrelVault>> ObjectBoxService::getOstrelVault(QString vaultId,
+                                                                                std::optional<QString> appId)
+{
+    const StorePtr store = co_await getObjectBoxInstance(appId);
+    if (!store)
+        co_return std::nullopt;
+    std::optional<Object> row =
+        store->query(OBOstrelVault_::kEntityId, OBOstrelVault_::vaultId.equals(vaultId)).findFirst();
+    if (!row)
+        co_return std::nullopt;
+    co_return OstrelAccountMapper::vaultFromOB(*row);
+}
+
+QCoro::Task<std::optional<ObjectBoxService::AnyVault>> ObjectBoxService::getVault(QString vaultId,
+                                                                                 std::optional<QString> appId,
+                                                                                 std::optional<bool> iOstrel)
+{
+    if (iOstrel.value_or(host().isOstrel())) {
+        std::optional<models::OstrelVault> vault = co_await getOstrelVault(vaultId, appId);
+        if (!vault)
+            co_return std::nullopt;
+        co_return AnyVault(std::move(*vault));
+    }
+    std::optional<models::Vault> vault = co_await getVault(vaultId, appId);
+    if (!vault)
+        co_return std::nullopt;
+    co_return AnyVault(std::move(*vault));
+}
+
+QCoro::Task<QList<models::OstrelVault>> ObjectBoxService::getAllOstrelVaults(std::optional<QString> appId)
+{
+    QList<models::OstrelVault> vaults;
+    const StorePtr store = co_await getObjectBoxInstance(appId);
+    if (!store)
+        co_return vaults;
+    store->runInTransaction(TxMode::Read, [&] {
+        for (Object& row : store->getAll(OBOstrelVault_::kEntityId))
+            vaults.append(OstrelAccountMapper::vaultFromOB(row));
+    });
+    co_return vaults;
+}
+
+QCoro::Task<QList<std::pair<QString, QList<ObjectBoxService::AnyVault>>>> ObjectBoxService::getAllVaultsByApplication()
+{
+    QList<std::pair<QString, QList<AnyVault>>> result;
+    for (const QString& name : registeredStoreNames()) {
+        const StorePtr store = co_await getObjectBoxInstance(name);
+        if (!store)
+            continue;
+        QList<AnyVault> vaults;
+        store->runInTransaction(TxMode::Read, [&] {
+            for (Object& row : store->getAll(OBVault_::kEntityId))
+                vaults.append(CloudEntityMapper::vaultFromOB(row));
+            for (Object& row : store->getAll(OBOstrelVault_::kEntityId))
+                vaults.append(OstrelAccountMapper::vaultFromOB(row));
+        });
+        result.append({name, std::move(vaults)});
+    }
+    co_return result;
+}
+
+void ObjectBoxService::removeOstrelVaultRecord(objectdb::Store& store, const QString& vaultId)
+{
+    removeServerVaultRows(store, vaultId);
+}
+
+void ObjectBoxService::removePartialConnectionsForVault(objectdb::Store& store, const QString& vaultId)
+{
+    for (const Object& row : store.query(OBPartialConnectionModelCollection_::kEntityId,
+                                         OBPartialConnectionModelCollection_::repositoryId.equals(vaultId))
+                                 .find())
+        store.remove(OBPartialConnectionModelCollection_::kEntityId, row.id());
+    for (const Object& row :
+         store.query(OBPartialConnectionModel_::kEntityId, OBPartialConnectionModel_::repositoryId.equals(vaultId)).find())
+        store.remove(OBPartialConnectionModel_::kEntityId, row.id());
+}
+
+QCoro::Task<bool> ObjectBoxService::removeOstrelVaultAndData(QString vaultId, std::optional<QString> appId)
+{
+    const StorePtr store = co_await getObjectBoxInstance(appId);
+    if (!store || vaultId.isEmpty())
+        co_return false;
+    objectdb::Store* raw = store.get();
+    std::function<QCoro::Task<void>()> write = [raw, vaultId]() -> QCoro::Task<void> {
+        raw->runInTransaction(TxMode::Write, [&] {
+            removeEntriesForVault(*raw, vaultId);
+            removePartialConnectionsForVault(*raw, vaultId);
+            removeOstrelVaultRecord(*raw, vaultId);
+        });
+        co_return;
+    };
+    co_await putWithDbFullRecovery(store, write);
+    co_return true;
 }
 
 // ---------------------------------------------------------------- user and settings

@@ -7,6 +7,7 @@
 #include "models/OstrelApplication.h"
 #include "models/SystemSettings.h"
 #include "models/Vault.h"
+#include "models/ostrel/OstrelVault.h"
 #include "objectdb/Store.h"
 
 #include <QCoroTask>
@@ -18,6 +19,8 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <variant>
 
 // A toast the store layer asks for; the UI registers the code that shows it (translated
 // text of `textKey`, success or error colour) through the main navigator, when it has one.
@@ -109,6 +112,31 @@ public:
     static QCoro::Task<int> countVaultsForApp(QString appId, bool server);
     // Vaults of the active back end that can be opened offline.
     static QCoro::Task<int> getOfflineVaultsCount();
+
+    // ---- server vaults
+    // A cached vault of either back end.
+    using AnyVault = std::variant<models::Vault, models::OstrelVault>;
+    // Writes one server vault in place of the stored one with its id (and the repository
+    // settings that row owned). Unless `updateMasterPassword`, the stored master password
+    // is kept, and a vault not stored yet gets none.
+    static QCoro::Task<void> putVault(models::OstrelVault vault, std::optional<QString> appId = std::nullopt,
+                                      bool updateMasterPassword = false);
+    // Writes the server vault list; stored vaults keep their master password, vaults not in
+    // the list stay.
+    static QCoro::Task<void> putOstrelVaults(QList<models::OstrelVault> vaults, std::optional<QString> appId = std::nullopt);
+    static QCoro::Task<std::optional<models::OstrelVault>> getOstrelVault(QString vaultId,
+                                                                         std::optional<QString> appId = std::nullopt);
+    // The vault of the kind asked for, or of the active back end when none is asked for.
+    static QCoro::Task<std::optional<AnyVault>> getVault(QString vaultId, std::optional<QString> appId,
+                                                         std::optional<bool> iOstrel);
+    static QCoro::Task<QList<models::OstrelVault>> getAllOstrelVaults(std::optional<QString> appId = std::nullopt);
+    // Per registered store, in registry order: its cloud vaults, then its server vaults.
+    static QCoro::Task<QList<std::pair<QString, QList<AnyVault>>>> getAllVaultsByApplication();
+    // Removes a server vault with its cached entries and connection tree in one transaction;
+    // false without a store or a vault id.
+    static QCoro::Task<bool> removeOstrelVaultAndData(QString vaultId, std::optional<QString> appId = std::nullopt);
+    static void removeOstrelVaultRecord(objectdb::Store& store, const QString& vaultId);
+    static void removePartialConnectionsForVault(objectdb::Store& store, const QString& vaultId);
 
     // ---- signed-in cloud user and system settings
     static QCoro::Task<void> putUser(models::AuthenticatedUser user);

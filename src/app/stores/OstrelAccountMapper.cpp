@@ -92,6 +92,71 @@ std::shared_ptr<objectdb::Object> requiredTarget(objectdb::Object& entity, const
     return target;
 }
 
+// Stores a field value in the plain property of the same name; an absent value as null.
+void storeValue(objectdb::Object& entity, const char* property, const FieldValue* value)
+{
+    const objectdb::PropertyDef& p = propertyOf(entity, property);
+    if (!value) {
+        entity.setNull(p.id);
+        return;
+    }
+    switch (p.type) {
+    case objectdb::PropertyType::String:
+        entity.setString(p.id, std::get<QString>(*value));
+        return;
+    case objectdb::PropertyType::Long:
+        entity.setInteger(p.id, std::get<qint64>(*value));
+        return;
+    case objectdb::PropertyType::Bool:
+        entity.setBoolean(p.id, std::get<bool>(*value));
+        return;
+    case objectdb::PropertyType::StringVector: {
+        QStringList list;
+        for (const std::optional<QString>& s : std::get<models::TextList>(*value))
+            list.append(s.value_or(QString()));
+        entity.setStrings(p.id, list);
+        return;
+    }
+    case objectdb::PropertyType::Date:
+        entity.setDateMs(p.id, std::get<DateTime>(*value).toQDateTime().toMSecsSinceEpoch());
+        return;
+    default:
+        throw std::logic_error(std::string("unexpected stored type of ") + property);
+    }
+}
+
+// Stores fields in the properties of the same key.
+void storeFields(const Record& record, objectdb::Object& entity, std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        storeValue(entity, name, record.fieldValue(name));
+}
+
+// Stores an enumeration field as the position of its member in declaration order; an
+// absent value or a code the enumeration does not hold as null.
+void storePosition(const Record& record, objectdb::Object& entity, const char* name)
+{
+    const objectdb::PropertyDef& p = propertyOf(entity, name);
+    const FieldValue* value = record.fieldValue(name);
+    if (value && std::holds_alternative<qint64>(*value)) {
+        const models::EnumType& type = record.recordType().field(record.recordType().indexOfKey(name)).enumType();
+        const auto members = type.members();
+        for (size_t i = 0; i < members.size(); ++i) {
+            if (members[i].code == std::get<qint64>(*value)) {
+                entity.setInteger(p.id, qint64(i));
+                return;
+            }
+        }
+    }
+    entity.setNull(p.id);
+}
+
+const char* const kOstrelVaultTexts[] = {"name", "description", "idString", "image", "imageBytes", "imageName",
+                                         "creationDate", "modifiedDate", "modifiedLoggedUserName", "modifiedUserName",
+                                         "repositorySettingsValue"};
+const char* const kOstrelVaultFlags[] = {"hasCustomImage", "isAllowedOffline", "hasSecurityProvider",
+                                         "isLocked", "isPrivate", "selected"};
+
 } // namespace
 
 models::OstrelVault OstrelAccountMapper::vaultFromOB(objectdb::Object& entity)
@@ -321,3 +386,60 @@ models::OstrelAdministrativePermissionsMeta OstrelAccountMapper::permissionsMeta
     meta.legacyAdminFallback = entity.boolean(Entity::legacyAdminFallback);
     return meta;
 }
+
+void OstrelAccountMapper::vaultToOB(const models::OstrelVault& vault, objectdb::Object& entity, VaultForm form)
+{
+    entity.setId(0);
+    entity.setString(OBOstrelVault_::vaultId.propertyId, vault.id().value_or(QString()));
+    for (const char* name : kOstrelVaultTexts) {
+        const FieldValue* value = vault.fieldValue(name);
+        entity.setString(propertyOf(entity, name).id, value ? std::get<QString>(*value) : QString());
+    }
+    for (const char* name : kOstrelVaultFlags) {
+        const FieldValue* value = vault.fieldValue(name);
+        entity.setBoolean(propertyOf(entity, name).id, value ? std::get<bool>(*value) : false);
+    }
+    // One vault written alone counts as allowed offline until the server says otherwise.
+    if (form == VaultForm::Single && !vault.isAllowedOffline())
+        entity.setBoolean(OBOstrelVault_::isAllowedOffline.propertyId, true);
+    entity.setInteger(OBOstrelVault_::sortPriority.propertyId, vault.sortPriority().value_or(0));
+    storeFields(vault, entity, {"offlineEntriesLoaded", "recentlyViewedDate", "masterPassword"});
+    if (form == VaultForm::Listed && !vault.masterPassword())
+        entity.setString(OBOstrelVault_::masterPassword.propertyId, QString());
+}
+
+void OstrelAccountMapper::repositorySettingsToOB(const models::RepositorySettings* settings, objectdb::Object& entity)
+{
+    entity.setId(0);
+    const models::RepositorySettings none;
+    const models::RepositorySettings& source = settings ? *settings : none;
+    // Every field of absent settings reads as false or empty.
+    for (const char* name : {"allowSave", "alwaysAskForOldPassword", "isPasswordProtected", "isVersionCompatible", "isEmpty"}) {
+        const FieldValue* value = source.fieldValue(name);
+        entity.setBoolean(propertyOf(entity, name).id, value ? std::get<bool>(*value) : false);
+    }
+    for (const char* name : {"masterPasswordHash", "securityProviderName", "securityProviderSettings"}) {
+        const FieldValue* value = source.fieldValue(name);
+        entity.setString(propertyOf(entity, name).id, value ? std::get<QString>(*value) : QString());
+    }
+    storeFields(source, entity,
+                {"sortPriority", "vaultAllowAccessRequestRole", "vaultOwnerUsersAndRoles", "vaultOwnerUsersAndRolesIDs",
+                 "vaultSecurityLevel", "vaultType", "version"});
+    storePosition(source, entity, "vaultContentType");
+}
+
+models::SharedSetting OstrelAccountMapper::sharedSettingFromOB(const objectdb::Object& entity)
+{
+    models::SharedSetting setting;
+    setting.setName(entity.optionalString(OBSharedSetting_::name.propertyId).value_or(QString()));
+    setting.setValue(entity.optionalString(OBSharedSetting_::value.propertyId).value_or(QString()));
+    return setting;
+}
+
+void OstrelAccountMapper::sharedSettingToOB(const models::SharedSetting& setting, objectdb::Object& entity)
+{
+    entity.setId(0);
+    entity.setString(OBSharedSetting_::name.propertyId, setting.name().value_or(QString()));
+    entity.setString(OBSharedSetting_::value.propertyId, setting.value().value_or(QString()));
+}
+

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/connection/SharedSetting.h"
 #include "models/ostrel/AdministrativePermissionAssignment.h"
 #include "models/ostrel/DataSourceSettings.h"
 #include "models/ostrel/OstrelAccountInfoEntity.h"
@@ -27,6 +28,14 @@ public:
     // vault password is restored; quick-add entries are not stored.
     static models::OstrelVault vaultFromOB(objectdb::Object& entity);
     static models::RepositorySettings repositorySettingsFromOB(const objectdb::Object& entity);
+    // How a server vault is written: alone (an absent offline permission counts as allowed,
+    // an absent master password stays absent) or as part of the vault list (absent flags
+    // false, an absent master password as the empty text). Absent texts are stored empty.
+    enum class VaultForm { Single, Listed };
+    // Fills a new OBOstrelVault object; the settings link is left to the caller.
+    static void vaultToOB(const models::OstrelVault& vault, objectdb::Object& entity, VaultForm form);
+    // Fills a new OBRepositorySettings object; absent settings store false and empty values.
+    static void repositorySettingsToOB(const models::RepositorySettings* settings, objectdb::Object& entity);
     static models::SummaryModel summaryFromOB(const objectdb::Object& entity);
 
     // A user from OBUserEntity with its three linked parts. The account's password is never
@@ -57,5 +66,11 @@ public:
     // Fills a new (never stored) OBOstrelAdministrativePermissionAssignment object.
     static void administrativePermissionToOB(const models::AdministrativePermissionAssignment& assignment,
                                              objectdb::Object& entity);
+    // One shared setting of a profile, OBSharedSetting: an absent name or value is stored
+    // as the empty text.
+    static models::SharedSetting sharedSettingFromOB(const objectdb::Object& entity);
+    static void sharedSettingToOB(const models::SharedSetting& setting, objectdb::Object& entity);
+
+
     static models::OstrelAdministrativePermissionsMeta permissionsMetaFromOB(const objectdb::Object& entity);
 };

@@ -1,6 +1,8 @@
 #include "../RecordReads.h"
 #include "core/Clock.h"
 #include "models/AuthenticatedUser.h"
+#include "models/CendrelUserProvisionResponse.h"
+#include "models/UserInvitationResponse.h"
 #include "models/SystemPermission.h"
 #include "models/SystemSettings.h"
 
@@ -183,4 +185,37 @@ TEST(CloudUserRecords, ReadAndWriteTheirKeys)
     EXPECT_EQ(empty.id(), QStringLiteral("00000000-0000-0000-0000-000000000000"));
     EXPECT_EQ(empty.userIds(), TextList());
     EXPECT_FALSE(empty.audit());
+}
+
+TEST(CloudUserRecords, InvitationAndPublicKeyAnswersWriteBothKeys)
+{
+    const UserInvitationResponse invited =
+        UserInvitationResponse::fromJson(Json::parse(R"({"user": {"id": "u", "name": "N"}, "userInvitationResponseType": 2})"));
+    ASSERT_TRUE(invited.user());
+    EXPECT_EQ(invited.user()->name(), QStringLiteral("N"));
+    EXPECT_EQ(invited.userInvitationResponseType(), 2);
+    EXPECT_EQ(invited.toJson().at("user").at("id"), "u");
+
+    const UserInvitationResponse none = UserInvitationResponse::fromJson(Json::parse(R"({"user": null})"));
+    EXPECT_FALSE(none.user());
+    EXPECT_EQ(none.userInvitationResponseType(), std::nullopt);
+    const Json noneOut = none.toJson();
+    EXPECT_TRUE(noneOut.contains("user") && noneOut.at("user").is_null());
+    EXPECT_TRUE(noneOut.contains("userInvitationResponseType"));
+
+    struct Case {
+        const char* json;
+        const char* text;
+    };
+    const Case cases[] = {
+        {R"({"userId": "u-1", "pubkey": "QUJD"})", "User id: u-1 pubKey: QUJD"},
+        {R"({"pubkey": "QUJD"})", "User id: null pubKey: QUJD"},
+        {R"({})", "User id: null pubKey: null"},
+    };
+    for (const Case& c : cases) {
+        const CendrelUserProvisionResponse answer = CendrelUserProvisionResponse::fromJson(Json::parse(c.json));
+        EXPECT_EQ(answer.toString(), QString::fromLatin1(c.text)) << c.json;
+        const Json out = answer.toJson();
+        EXPECT_TRUE(out.contains("userId") && out.contains("pubkey")) << c.json;
+    }
 }
