@@ -91,6 +91,8 @@ QCoro::Task<> SshGatewaySecretsHelper::prepareForSave(Json* gateways, Decrypt de
         {"Password", "SafePassword"},
         {"PrivateKeyPassPhrase", "SafePrivateKeyPassPhrase"},
         {"PrivateKeyData", "SafePrivateKeyData"},
+        // The certificate that goes with the key is as secret as the key itself.
+        {"PrivateKeyCertificateData", "SafePrivateKeyCertificateData"},
     };
     for (size_t i = 0; i < gateways->size(); ++i) {
         if (!(*gateways)[i].is_object())

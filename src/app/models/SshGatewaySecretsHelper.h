@@ -20,10 +20,10 @@ public:
     using Decrypt = std::function<QCoro::Task<std::optional<QString>>(QString protectedValue)>;
     using Protect = std::function<QCoro::Task<QString>(QString clearValue)>;
 
-    // For each gateway: password, passphrase and private key go to their protected
-    // fields (a non-empty clear field is protected; an empty one keeps the stored
-    // value, protecting it first when it was stored in clear), and the clear fields
-    // are emptied. The masked-secret marker is never protected.
+    // For each gateway: password, passphrase, private key and the key's certificate go
+    // to their protected fields (a non-empty clear field is protected; an empty one
+    // keeps the stored value, protecting it first when it was stored in clear), and the
+    // clear fields are emptied. The masked-secret marker is never protected.
     static QCoro::Task<> prepareForSave(Json* gateways, Decrypt decrypt, Protect protect);
     // Two entries per gateway: its clear password and passphrase, or none.
     static QCoro::Task<QList<std::optional<QString>>> plaintextSecrets(Json gateways, Decrypt decrypt);

@@ -132,7 +132,8 @@ TEST(SshGatewaySecretsHelper, PrepareForSaveHandlesKeysPassphrasesAndGaps)
     EXPECT_TRUE(gateways[0].is_null());
     EXPECT_EQ(gateways[1]["SafePrivateKeyPassPhrase"], wrap("phrase").toStdString());
     EXPECT_EQ(gateways[1]["SafePrivateKeyData"], wrap("-----BEGIN OPENSSH PRIVATE KEY-----\nabc").toStdString());
-    EXPECT_EQ(gateways[1]["PrivateKeyCertificateData"], "cert"); // not handled here
+    EXPECT_EQ(gateways[1]["SafePrivateKeyCertificateData"], wrap("cert").toStdString());
+    EXPECT_TRUE(gateways[1]["PrivateKeyCertificateData"].is_null());
     runTask(SshGatewaySecretsHelper::prepareForSave(nullptr, decryptor(), protector()));
 }
 
