@@ -19,10 +19,11 @@ quenduvar_glob_sources(_models ${_app}/models)
 # Parsers of outside input that live above the models layer, each with what it needs.
 set(QUENDUVAR_FUZZ_EXTRA_SOURCES
   ${_app}/shell/AtelionConfiguration.cpp
+  ${_app}/crypto/OtpCode.cpp
+  ${_app}/crypto/TotpParameters.cpp
   ${_app}/http/DpapiJsonFileMapStorage.cpp
   ${_app}/ui/AtelionIcon.cpp
-  ${_app}/ui/controls/ShowcaseRegistry.cpp
-  CACHE STRING "Sources above the models layer that the fuzz targets parse with")
+  ${_app}/ui/controls/ShowcaseRegistry.cpp)
 
 # The key library's parsers of key files. The library is loaded at run time, never
 # linked, and its parsers are not exported, so they are compiled in here.
@@ -42,6 +43,15 @@ target_link_libraries(fuzzparsers PUBLIC
   Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Network Qt6::Concurrent Qt6::DBus Qt6::Svg
   QCoro6::Core QCoro6::Network nlohmann_json::nlohmann_json PkgConfig::ICU securestore
   PkgConfig::ARGON2 OpenSSL::Crypto)
+# What the application module links for the same sources: the entry-text reader and
+# the random strings of the cleaning helpers, and the OS account check of core.
+find_package(simdjson 3.0 REQUIRED)
+target_link_libraries(fuzzparsers PRIVATE simdjson::simdjson)
+foreach(_lib IN ITEMS PkgConfig::SODIUM osauth)
+  if(TARGET ${_lib})
+    target_link_libraries(fuzzparsers PUBLIC ${_lib})
+  endif()
+endforeach()
 quenduvar_precompile(fuzzparsers)
 
 set(_fuzz_dir ${CMAKE_SOURCE_DIR}/tests/fuzz)
