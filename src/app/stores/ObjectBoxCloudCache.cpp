@@ -524,21 +524,31 @@ void replaceRoot(objectdb::Store& store, const cloudmap::Table& table, const obj
     });
 }
 
-} // namespace
-
-QCoro::Task<void> ObjectBoxService::putVault(models::Vault vault, std::optional<QString> appId)
+// Puts one root record (with everything it owns) in place of the stored one of the same
+// key, in the store of `appId`, through the full-store recovery.
+template <typename Root>
+QCoro::Task<void> putReplacingRoot(std::optional<QString> appId, Root root, const cloudmap::Table& table,
+                                   const objectdb::Property& key)
 {
-    const StorePtr store = co_await getObjectBoxInstance(appId);
+    const StorePtr store = co_await ObjectBoxService::getObjectBoxInstance(appId);
     if (!store)
         co_return;
     const auto model = getObjectBoxModel();
     objectdb::Store* raw = store.get();
-    std::function<QCoro::Task<void>()> write = [raw, model, vault]() -> QCoro::Task<void> {
-        cloudmap::Graph graph = CloudEntityMapper::from(*model, vault);
-        replaceRoot(*raw, cloudmap::vault(), OBVault_::vaultId, vault.id().value_or(QString()), graph);
+    const QString keyValue = root.id().value_or(QString());
+    std::function<QCoro::Task<void>()> write = [raw, model, root, &table, &key, keyValue]() -> QCoro::Task<void> {
+        cloudmap::Graph graph = CloudEntityMapper::from(*model, root);
+        replaceRoot(*raw, table, key, keyValue, graph);
         co_return;
     };
-    co_await putWithDbFullRecovery(store, write);
+    co_await ObjectBoxService::putWithDbFullRecovery(store, write);
+}
+
+} // namespace
+
+QCoro::Task<void> ObjectBoxService::putVault(models::Vault vault, std::optional<QString> appId)
+{
+    co_await putReplacingRoot(appId, std::move(vault), cloudmap::vault(), OBVault_::vaultId);
 }
 
 namespace {
@@ -851,18 +861,7 @@ QCoro::Task<bool> ObjectBoxService::removeOstrelVaultAndData(QString vaultId, st
 
 QCoro::Task<void> ObjectBoxService::putUser(models::AuthenticatedUser user)
 {
-    const StorePtr store = co_await getObjectBoxInstance();
-    if (!store)
-        co_return;
-    const auto model = getObjectBoxModel();
-    objectdb::Store* raw = store.get();
-    std::function<QCoro::Task<void>()> write = [raw, model, user]() -> QCoro::Task<void> {
-        cloudmap::Graph graph = CloudEntityMapper::from(*model, user);
-        replaceRoot(*raw, cloudmap::authenticatedUser(), OBAuthenticatedUser_::userId, user.id().value_or(QString()),
-                    graph);
-        co_return;
-    };
-    co_await putWithDbFullRecovery(store, write);
+    co_await putReplacingRoot(std::nullopt, std::move(user), cloudmap::authenticatedUser(), OBAuthenticatedUser_::userId);
 }
 
 QCoro::Task<std::optional<models::AuthenticatedUser>> ObjectBoxService::getUserById(std::optional<QString> userId,
@@ -884,18 +883,8 @@ QCoro::Task<std::optional<models::AuthenticatedUser>> ObjectBoxService::getUserB
 
 QCoro::Task<void> ObjectBoxService::putSystemSettings(models::SystemSettings settings, std::optional<QString> appId)
 {
-    const StorePtr store = co_await getObjectBoxInstance(appId);
-    if (!store)
-        co_return;
-    const auto model = getObjectBoxModel();
-    objectdb::Store* raw = store.get();
-    std::function<QCoro::Task<void>()> write = [raw, model, settings]() -> QCoro::Task<void> {
-        cloudmap::Graph graph = CloudEntityMapper::from(*model, settings);
-        replaceRoot(*raw, cloudmap::systemSettings(), OBSystemSettings_::systemSettingsId,
-                    settings.id().value_or(QString()), graph);
-        co_return;
-    };
-    co_await putWithDbFullRecovery(store, write);
+    co_await putReplacingRoot(appId, std::move(settings), cloudmap::systemSettings(),
+                              OBSystemSettings_::systemSettingsId);
 }
 
 QCoro::Task<std::optional<models::SystemSettings>> ObjectBoxService::getSystemSettings(std::optional<QString> appId)
