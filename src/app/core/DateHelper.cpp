@@ -164,7 +164,13 @@ std::optional<DateTime> DateHelper::parseConnectionDate(const std::optional<QStr
         return std::nullopt;
     const QString iso = hasTimeZone(trimmed) ? trimmed : trimmed + u'Z';
     try {
-        return DateTime::parse(iso);
+        const DateTime date = DateTime::parse(iso);
+        if (date.isUtc())
+            return date;
+        // The zone pattern also matches the month and day of a compact date such as
+        // "2024-0305": that text has no zone after all, and audit dates without one are UTC.
+        return DateTime(date.year(), date.month(), date.day(), date.hour(), date.minute(), date.second(),
+                        date.millisecond(), date.microsecond(), true);
     } catch (const DateTimeFormatError&) {
     }
     return parseUsPatterns(trimmed);
