@@ -51,6 +51,8 @@ Accessors by kind:
   Text / Bool / Int / Real / DateTime / Enum / TextList:
       std::optional<T> member() const;  void setter(std::optional<T>);
   EnumList:    std::optional<QList<std::optional<E>>> member() const;  void setter(same);
+               (Enum and EnumList accessors are templates whose one parameter defaults to
+               the enumeration; callers write them as plain calls)
                (StrictList: a null item fails the read; Lenient on an Enum: an unknown
                code reads as no value instead of failing)
   RawList / Any / RawRecord / RawRecordList:  Json member() const (null when unset);  void setter(Json);
@@ -110,28 +112,35 @@ may be unreadable and keeps the raw JSON with the error.
     QV_VALUE_ACCESSORS_(member, setter, ::DateTime, getDateTime, putDateTime)
 #define QV_ACC_TextList(member, setter, elem)                                                                      \
     QV_VALUE_ACCESSORS_(member, setter, ::models::TextList, getTextList, putTextList)
+// Templates, so that std::optional<E> (and the list of them) is instantiated only in the
+// units that call the accessor: a header that declares hundreds of enumeration rows
+// otherwise costs every unit that includes it seconds of template instantiation.
 #define QV_ACC_Enum(member, setter, elem)                                                                          \
-    std::optional<elem> member() const                                                                             \
+    template <class E_ = elem>                                                                                     \
+    std::optional<E_> member() const                                                                               \
     {                                                                                                              \
         const auto code = getCode(f_##member);                                                                     \
-        return code ? std::optional<elem>(static_cast<elem>(*code)) : std::nullopt;                                \
+        return code ? std::optional<E_>(static_cast<E_>(*code)) : std::nullopt;                                    \
     }                                                                                                              \
-    void setter(std::optional<elem> value)                                                                         \
+    template <class E_ = elem>                                                                                     \
+    void setter(const std::type_identity_t<std::optional<E_>>& value)                                              \
     {                                                                                                              \
         putCode(f_##member, value ? std::optional<qint64>(static_cast<qint64>(*value)) : std::nullopt);            \
     }
 #define QV_ACC_EnumList(member, setter, elem)                                                                      \
-    std::optional<QList<std::optional<elem>>> member() const                                                       \
+    template <class E_ = elem>                                                                                     \
+    std::optional<QList<std::optional<E_>>> member() const                                                         \
     {                                                                                                              \
         auto codes = getCodeList(f_##member);                                                                      \
         if (!codes)                                                                                                \
             return std::nullopt;                                                                                   \
-        QList<std::optional<elem>> items;                                                                          \
+        QList<std::optional<E_>> items;                                                                            \
         for (const auto& code : *codes)                                                                            \
-            items.append(code ? std::optional<elem>(static_cast<elem>(*code)) : std::nullopt);                     \
+            items.append(code ? std::optional<E_>(static_cast<E_>(*code)) : std::nullopt);                         \
         return items;                                                                                              \
     }                                                                                                              \
-    void setter(const std::optional<QList<std::optional<elem>>>& value)                                            \
+    template <class E_ = elem>                                                                                     \
+    void setter(const std::type_identity_t<std::optional<QList<std::optional<E_>>>>& value)                        \
     {                                                                                                              \
         std::optional<::models::CodeList> codes;                                                                   \
         if (value) {                                                                                               \
