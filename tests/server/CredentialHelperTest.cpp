@@ -110,7 +110,11 @@ TEST_F(CredentialHelperTest, LinkedCredentialEntryAndIdentifierFromData)
     const auto fromData = node(QStringLiteral("self"), QStringLiteral("S"), QString(),
                                {{"resolvedCredentialConnectionId", "self"}, {"data", {{"credentialConnectionId", "cred"}}}});
     EXPECT_EQ(resolve(fromData)->userName, QStringLiteral("linked"));
+    // The server always sends the map (it reads as {} when missing); a node built in code
+    // may lack it, which is an error for the caller.
     const auto withoutData = node(QStringLiteral("self"), QStringLiteral("S"), QString(), {{"resolvedCredentialConnectionId", "self"}});
+    EXPECT_EQ(resolve(withoutData)->connectionID, QStringLiteral("self")) << "no link in the map: own values";
+    withoutData->setData(Json());
     EXPECT_THROW(resolve(withoutData), std::invalid_argument);
 
     // An unknown credential entry gives nothing.
