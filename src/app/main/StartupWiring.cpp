@@ -2,6 +2,7 @@
 
 #include "cloud/BusinessService.h"
 #include "crypto/CryptoUtils.h"
+#include "crypto/EntriesUtils.h"
 
 #include "core/FlushbarHelper.h"
 #include "core/InstallationSettings.h"
@@ -48,6 +49,8 @@ StartupServices defaultStartupServices()
     // The HTTP layer finds data sources and maker accounts in the registry.
     static AppDatabaseHttpRegistry httpRegistry;
     HttpPorts::setRegistry(&httpRegistry);
+    // Entry types the application cannot show itself open in the session tools.
+    models::DecryptedEntry::setEntrySupportedCheck(&EntriesUtils::isEntryTypeSupported);
     // The settings bridge keeps its flags in the one preference store.
     SettingsChannel::setPreferenceAccess({
         [](const QString& key) -> QCoro::Task<std::optional<bool>> {
