@@ -193,7 +193,9 @@ QCoro::Task<bool> AutofillHelper::deleteAutofillFiles(QString userId, std::optio
     }
     for (const QString& root : {kBusinessFolder, kBusinessPasskeysFolder}) {
         const QString folder = join(join(documents, root), userId);
-        if (QFileInfo(folder).isDir()) {
+        const QFileInfo info(folder);
+        // A linked folder is not emptied: its entries live somewhere else.
+        if (info.isDir() && !info.isSymLink()) {
             deleteDirectoryExceptSubdir(folder, join(folder, userId));
         }
     }
