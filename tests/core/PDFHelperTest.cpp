@@ -108,7 +108,7 @@ TEST(PDFHelperNames, FileNameFromTheCloudAddress)
         {QStringLiteral("https://H/"), QStringLiteral("H-")},
         {QStringLiteral("https://H:8443/team"), QStringLiteral("H 8443-team")},
         {QStringLiteral("  HTTP://Host.example/a/b  "), QStringLiteral("Host.example-a-b")},
-        {QStringLiteral("ftp://h"), QStringLiteral("ftp -h")},
+        {QStringLiteral("ftp://h"), QStringLiteral("ftp --h")},
         {std::nullopt, QString()},
         {QStringLiteral(""), QString()},
         {QStringLiteral("https://"), QString()},
