@@ -74,9 +74,9 @@ TEST_F(AutofillFolders, DeletingACloudUsersFilesKeepsOnlyTheEntryNamedAfterTheUs
     cloudUser(QStringLiteral("business-autofill-passkeys"), QStringLiteral("U"));
     cloudUser(QStringLiteral("business-autofill"), QStringLiteral("other"));
 
+    const QStringList before = tree();
     EXPECT_FALSE(runTask(helper.deleteAutofillFiles(QStringLiteral("U"))));
-    const QStringList untouched = tree();
-    EXPECT_EQ(untouched.size(), 21) << "neither a cloud application nor a server: nothing changes";
+    EXPECT_EQ(tree(), before) << "neither a cloud application nor a server: nothing changes";
 
     EXPECT_FALSE(runTask(helper.deleteAutofillFiles(QStringLiteral("U"), cloudApp(QStringLiteral("U")))));
     const QStringList after = tree();
