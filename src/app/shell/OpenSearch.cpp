@@ -4,6 +4,7 @@
 #include "core/Clock.h"
 #include "core/FeatureEventPort.h"
 #include "core/LogHelper.h"
+#include "core/OsRelease.h"
 #include "core/OutsideJson.h"
 #include "core/PolicyManager.h"
 #include "core/PreferenceStore.h"
@@ -182,25 +183,6 @@ public:
     }
 };
 
-// "KEY=value" lines, values optionally quoted; only the keys we show are kept.
-QHash<QString, QString> parseOsRelease(const QByteArray& text)
-{
-    QHash<QString, QString> values;
-    for (const QByteArray& raw : text.split('\n')) {
-        const QByteArray line = raw.trimmed();
-        const qsizetype eq = line.indexOf('=');
-        if (line.isEmpty() || line.startsWith('#') || eq <= 0) {
-            continue;
-        }
-        QString value = QString::fromUtf8(line.mid(eq + 1)).trimmed();
-        if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front()) {
-            value = value.mid(1, value.size() - 2);
-        }
-        values.insert(QString::fromUtf8(line.left(eq)), value);
-    }
-    return values;
-}
-
 } // namespace
 
 QString featureEventTypeName(FeatureEventType type)
@@ -235,15 +217,11 @@ void OpenSearch::setSettingsSource(std::function<OpenSearchSettings()> source)
 
 std::optional<DeviceDetails> OpenSearch::readDeviceDetails()
 {
-    DeviceDetails d;
-    QFile release(QStringLiteral("/etc/os-release"));
-    if (!release.open(QIODevice::ReadOnly)) {
-        release.setFileName(QStringLiteral("/usr/lib/os-release"));
-        if (!release.open(QIODevice::ReadOnly)) {
-            return std::nullopt;
-        }
+    const QHash<QString, QString> values = OsRelease::read();
+    if (values.isEmpty()) {
+        return std::nullopt;
     }
-    const auto values = parseOsRelease(release.read(64 * 1024));
+    DeviceDetails d;
     d.productName = values.value(QStringLiteral("NAME"));
     d.displayVersion = values.value(QStringLiteral("VERSION_ID"));
     d.buildLab = QSysInfo::kernelVersion();
