@@ -117,7 +117,6 @@ QCoro::Task<QHash<QString, bool>> PwnedPasswordHelper::lookup(QStringList passwo
                 continue;
             }
             for (const QString& password : byPrefix.value(batch[i])) {
-                const QString& suffix = suffixOf[password];
                 const bool breached = BreachedRange::listsSuffix(*lines, suffixOf.value(password));
                 result.insert(password, breached);
             }
@@ -128,7 +127,10 @@ QCoro::Task<QHash<QString, bool>> PwnedPasswordHelper::lookup(QStringList passwo
 
 QCoro::Task<std::optional<bool>> PwnedPasswordHelper::isPwned(QString password)
 {
-    const QHash<QString, bool> answers = co_await lookup(QStringList{password});
+    QStringList one;
+    one << password;
+    QCoro::Task<QHash<QString, bool>> asking = lookup(std::move(one));
+    const QHash<QString, bool> answers = co_await std::move(asking);
     const auto it = answers.constFind(password);
     if (it == answers.constEnd()) {
         co_return std::nullopt;

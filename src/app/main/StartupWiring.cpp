@@ -13,6 +13,7 @@
 #include "http/AtelionSecureStorage.h"
 #include "http/CertificateTrustStore.h"
 #include "http/PreferenceTrustPreferences.h"
+#include "shell/OpenSearch.h"
 #include "shell/RegistryDataSourceCatalog.h"
 #include "shell/RegistryDataSourceRegistrar.h"
 #include "stores/AppDatabase.h"
@@ -71,6 +72,8 @@ StartupServices defaultStartupServices()
                                      toast.isError ? FlushbarHelper::errorColor() : FlushbarHelper::successColor(),
                                      options);
     });
+    // Usage telemetry: the feature-event port and the developer monitor.
+    OpenSearch::install();
     StartupServices s;
     s.preferences = &PreferenceStore::instance();
     s.secureStorage = std::make_shared<AtelionSecureStorage>();

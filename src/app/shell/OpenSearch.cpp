@@ -19,6 +19,7 @@
 #include <QHostInfo>
 #include <QMessageAuthenticationCode>
 #include <QSysInfo>
+#include <QTimer>
 #include <QUrl>
 #include <QUuid>
 
@@ -446,6 +447,22 @@ QCoro::Task<bool> OpenSearch::sendBulkEvents(QString indexName, QList<Json> even
         }
     }
     co_return true;
+}
+
+void OpenSearch::scheduleStartOfRun()
+{
+    // After the first layout pass of the window: the event loop runs again only then.
+    QTimer::singleShot(0, [] {
+        []() -> QCoro::Task<> {
+            try {
+                co_await writeGeneralEvent();
+            } catch (const std::exception& e) {
+                LogHelper::writeInLog(QStringLiteral("Error writing OpenSearch data: ") + QString::fromUtf8(e.what()));
+            }
+            // Started, not awaited: the upload runs beside the rest of the start.
+            []() -> QCoro::Task<> { co_await sendEvents(); }();
+        }();
+    });
 }
 
 void OpenSearch::install()

@@ -117,6 +117,10 @@ public:
     static void setSettingsSource(std::function<OpenSearchSettings()> source);
     static std::optional<DeviceDetails> readDeviceDetails();
 
+    // Once per run, after the main window is first shown: buffers the start event,
+    // then uploads what earlier runs buffered (not awaited). Failures are logged.
+    static void scheduleStartOfRun();
+
     // Registers the telemetry at start-up: the feature-event port, the developer
     // monitor's switch from "devActivated" and its backlog answer.
     static void install();
