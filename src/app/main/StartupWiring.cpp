@@ -3,6 +3,7 @@
 #include "cloud/BusinessService.h"
 #include "crypto/CryptoUtils.h"
 
+#include "core/Configuration.h"
 #include "core/FlushbarHelper.h"
 #include "core/InstallationSettings.h"
 #include "core/PolicyManager.h"
@@ -49,6 +50,8 @@ StartupServices defaultStartupServices()
     // The HTTP layer finds data sources and maker accounts in the registry.
     static AppDatabaseHttpRegistry httpRegistry;
     HttpPorts::setRegistry(&httpRegistry);
+    // The service configuration and the cloud addresses read "useDev" from the one store.
+    Configuration::setPreferences(&PreferenceStore::instance());
     // The settings bridge keeps its flags in the one preference store.
     SettingsChannel::setPreferenceAccess({
         [](const QString& key) -> QCoro::Task<std::optional<bool>> {
