@@ -45,8 +45,9 @@ protected:
 TEST_F(TelemetryMonitorTest, OffRecordsAndPublishesNothing)
 {
     int published = 0;
-    QObject::connect(TelemetryMonitor::stream(), &TelemetryMonitor::recorded, TelemetryMonitor::stream(),
-                     [&](const MonitoredTelemetryEvent&) { ++published; });
+    const QMetaObject::Connection listening =
+        QObject::connect(TelemetryMonitor::stream(), &TelemetryMonitor::recorded, TelemetryMonitor::stream(),
+                         [&](const MonitoredTelemetryEvent&) { ++published; });
     openMonitorWindow();
     TelemetryMonitor::setForwardTarget(kMonitorWindow);
 
@@ -59,7 +60,7 @@ TEST_F(TelemetryMonitorTest, OffRecordsAndPublishesNothing)
     TelemetryMonitor::record(event(2), QStringLiteral("feature_events"));
     EXPECT_EQ(TelemetryMonitor::events().size(), 1);
     EXPECT_EQ(published, 1);
-    QObject::disconnect(TelemetryMonitor::stream(), &TelemetryMonitor::recorded, TelemetryMonitor::stream(), nullptr);
+    QObject::disconnect(listening);
 }
 
 TEST_F(TelemetryMonitorTest, KeepsTheNewestThreeHundredInOrder)

@@ -1,6 +1,8 @@
 #include "http/PwnedPasswordHelper.h"
 
+#include "core/Configuration.h"
 #include "core/LogHelper.h"
+#include "core/PreferenceStore.h"
 #include "fakes/FakeBreachedRangeService.h"
 #include "support/Async.h"
 #include "support/LogFile.h"
@@ -186,9 +188,26 @@ TEST_F(PwnedPasswordHelperTest, OnlyAnHttpsServiceIsAsked)
     EXPECT_TRUE(service.journal().isEmpty());
 }
 
+TEST_F(PwnedPasswordHelperTest, TheServiceAddressIsTheConfiguredSetting)
+{
+    ServiceSettings settings;
+    settings.production.insert(QStringLiteral("pwned_url"), service.rangeUrl());
+    ServiceSettings::setCurrent(settings);
+    PreferenceStore::instance().reload();
+    Configuration::setPreferences(&PreferenceStore::instance());
+    PwnedPasswordHelper::setServiceUrlSource({});
+    service.addBreached(QStringLiteral("qwerty"));
+    const auto answer = runTask(PwnedPasswordHelper::isPwned(QStringLiteral("qwerty")));
+    Configuration::setPreferences(nullptr);
+    ServiceSettings::setCurrent(std::nullopt);
+    EXPECT_EQ(answer, std::optional<bool>(true));
+    EXPECT_EQ(service.requestedPrefixes().size(), 1);
+}
+
 TEST(PwnedPasswordHelperSettings, FailsBeforeTheApplicationIsThere)
 {
     PwnedPasswordHelper::setServiceUrlSource({});
+    Configuration::setPreferences(nullptr);
     try {
         runTask(PwnedPasswordHelper::lookup({QStringLiteral("x")}));
         FAIL() << "looked up without settings";

@@ -1,10 +1,10 @@
 #include "http/PwnedPasswordHelper.h"
 
 #include "core/BreachedRange.h"
+#include "core/Configuration.h"
 #include "core/LogHelper.h"
 #include "core/TimeLimit.h"
 #include "http/HttpClient.h"
-#include "http/HttpPorts.h"
 
 #include <QCryptographicHash>
 #include <QUrl>
@@ -25,11 +25,8 @@ QString serviceUrl()
     if (urlSource()) {
         return urlSource()();
     }
-    HttpHost* host = HttpPorts::host();
-    if (host == nullptr) {
-        throw std::runtime_error("RefHolder not initialized");
-    }
-    return host->environmentVariable(PwnedPasswordHelper::kUrlSetting);
+    // Throws "RefHolder not initialized" before the preferences are installed.
+    return Configuration().text(PwnedPasswordHelper::kUrlSetting).value_or(QString());
 }
 
 void logFailure(const QString& reason)

@@ -2,6 +2,7 @@
 
 #include "core/AppUtils.h"
 #include "core/Clock.h"
+#include "core/Configuration.h"
 #include "core/FeatureEventPort.h"
 #include "core/LogHelper.h"
 #include "core/OsRelease.h"
@@ -11,7 +12,6 @@
 #include "core/TelemetryMonitor.h"
 #include "core/Translate.h"
 #include "http/HttpClient.h"
-#include "http/HttpPorts.h"
 #include "shell/RefHolder.h"
 #include "stores/FileHelper.h"
 
@@ -71,11 +71,6 @@ constexpr std::array kFeatureNames = {
 // value cannot be matched with other programs' ids of the same machine.
 const QByteArray kInstallIdKey = QByteArrayLiteral("net.quenduvar.atelion/telemetry-install-id");
 
-// Settings of the upload, beside the other built-in service settings.
-const QString kUrlSetting = QStringLiteral("telemetry_url");
-const QString kUserSetting = QStringLiteral("telemetry_user");
-const QString kPasswordSetting = QStringLiteral("telemetry_password");
-
 std::function<std::optional<DeviceDetails>()>& deviceSource()
 {
     static std::function<std::optional<DeviceDetails>()> source;
@@ -93,13 +88,8 @@ OpenSearchSettings readSettings()
     if (settingsSource()) {
         return settingsSource()();
     }
-    OpenSearchSettings s;
-    if (HttpHost* host = HttpPorts::host()) {
-        s.url = host->environmentVariable(kUrlSetting);
-        s.user = host->environmentVariable(kUserSetting);
-        s.password = host->environmentVariable(kPasswordSetting);
-    }
-    return s;
+    const TelemetrySettings t = ServiceSettings::current().telemetry;
+    return OpenSearchSettings{t.url, t.user, t.password};
 }
 
 std::optional<DeviceDetails> deviceDetails()
