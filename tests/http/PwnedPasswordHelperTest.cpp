@@ -161,7 +161,7 @@ TEST_F(PwnedPasswordHelperTest, ASilentServiceIsGivenUpAfterTenSecondsAndLoggedW
     ManualTime time;
     const QString password = QStringLiteral("hunter2-silent");
     const QString hash = FakeBreachedRangeService::sha1Hex(password);
-    service.setOverride(QStringLiteral("GET"), QStringLiteral("/range/") + hash.left(5), FakeOverride::delay(60'000));
+    service.setOverride(QStringLiteral("GET"), QStringLiteral("/range/") + hash.left(5), FakeOverride::delay(1'500));
     auto running = PwnedPasswordHelper::isPwned(password);
     ASSERT_TRUE(waitUntil([&] { return service.requestedPrefixes().size() == 1; }));
     time.timers.advanceMs(9'999);
@@ -174,6 +174,12 @@ TEST_F(PwnedPasswordHelperTest, ASilentServiceIsGivenUpAfterTenSecondsAndLoggedW
     EXPECT_FALSE(log.contains(password));
     EXPECT_FALSE(log.contains(hash.left(5)));
     EXPECT_FALSE(log.contains(hash.left(5).toLower()));
+    // The abandoned request still gets its late answer; let it end before the test does.
+    QElapsedTimer t;
+    t.start();
+    while (t.elapsed() < 2'000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
 }
 
 TEST_F(PwnedPasswordHelperTest, OnlyAnHttpsServiceIsAsked)
