@@ -363,7 +363,8 @@ QCoro::Task<> OpenSearch::writeGeneralEvent()
     if (const std::optional<Json> device = getDeviceInfo()) {
         event["device"] = *device;
     }
-    co_await buffer(application, language, std::move(event), kGeneralIndex);
+    const std::optional<QString> locale = language; // named: no temporary inside the co_await
+    co_await buffer(application, locale, std::move(event), kGeneralIndex);
 }
 
 QCoro::Task<> OpenSearch::sendEvents()
