@@ -9,6 +9,7 @@
 #include "core/TelemetryMonitor.h"
 #include "fakes/FakeTelemetryServer.h"
 #include "models/Connection.h"
+#include "shell/ConfigurationParser.h"
 #include "shell/Container.h"
 #include "shell/EntryActionTelemetry.h"
 #include "shell/RefHolder.h"
@@ -64,6 +65,7 @@ protected:
         OpenSearch::setSettingsSource({});
         FileHelper::setDevelopmentComputerCheck({});
         FeatureEventPort::set(nullptr);
+        ConfigurationParser::setFeatureEventRecorder(nullptr);
         TelemetryMonitor::setEnabled(false);
         TelemetryMonitor::clear();
         PolicyManager::instance().resetForTests();

@@ -12,6 +12,7 @@
 #include "core/TelemetryMonitor.h"
 #include "core/Translate.h"
 #include "http/HttpClient.h"
+#include "shell/ConfigurationParser.h"
 #include "shell/RefHolder.h"
 #include "stores/FileHelper.h"
 
@@ -459,6 +460,15 @@ void OpenSearch::scheduleStartOfRun()
 void OpenSearch::install()
 {
     FeatureEventPort::set(std::make_shared<OpenSearchFeaturePort>());
+    // The pre-configuration file reports an applied file through the same port.
+    ConfigurationParser::setFeatureEventRecorder([](const QString& type, const QString& subtype) {
+        if (const auto port = FeatureEventPort::get()) {
+            FeatureEventPort::FeatureEvent event;
+            event.type = type;
+            event.featureSubtype = subtype;
+            port->writeFeatureEvent(event);
+        }
+    });
     TelemetryMonitor::setEnabled(preferences().getBool(QStringLiteral("devActivated"), false));
     TelemetryMonitor::installBacklogHandler();
 }
