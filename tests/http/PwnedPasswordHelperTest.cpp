@@ -91,16 +91,11 @@ TEST_F(PwnedPasswordHelperTest, LowerCaseRangeLinesStillMatch)
 
 TEST_F(PwnedPasswordHelperTest, PasswordsSharingAPrefixShareOneRequest)
 {
-    // Two texts with the same first five hash characters.
+    // Two texts with the same first five hash characters (found once, kept here).
     const QString first = QStringLiteral("candidate-0");
+    const QString second = QStringLiteral("twin-5821996");
     const QString prefix = FakeBreachedRangeService::sha1Hex(first).left(5);
-    QString second;
-    for (int i = 1; second.isEmpty(); ++i) {
-        const QString p = QStringLiteral("twin-%1").arg(i);
-        if (FakeBreachedRangeService::sha1Hex(p).left(5) == prefix) {
-            second = p;
-        }
-    }
+    ASSERT_EQ(FakeBreachedRangeService::sha1Hex(second).left(5), prefix);
     service.addBreached(second);
     const auto answers = runTask(PwnedPasswordHelper::lookup({first, second}));
     EXPECT_EQ(answers.value(first, true), false);
