@@ -45,7 +45,7 @@ std::vector<std::string> keysOf(const Json& object)
 }
 
 class OpenSearchTest : public ::testing::Test {
-protected:
+public:
     void SetUp() override
     {
         PreferenceStore::instance().reload();
