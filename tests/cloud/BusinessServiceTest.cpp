@@ -138,10 +138,14 @@ TEST_F(BusinessServiceFixture, TheThreeReadersAgreeOnTheConfiguredDomains)
 {
     CloudDomains::setCurrent(CloudDomains{QStringLiteral("prod.example"), QStringLiteral("stage.example"),
                                           QStringLiteral("alt.example")});
-    StringHelper::setVarnexDomains({});
     EXPECT_EQ(BusinessService::toCloudUrl(QStringLiteral("acme"), false), QStringLiteral("https://acme.prod.example"));
-    EXPECT_EQ(HttpClientFactory::toCloudUrl(QStringLiteral("acme")), QStringLiteral("https://acme.prod.example"));
+    EXPECT_EQ(HttpClientFactory::toCloudUrl(QStringLiteral("acme"), false), QStringLiteral("https://acme.prod.example"));
     EXPECT_EQ(BusinessService::toCloudUrl(QStringLiteral("acme"), true), QStringLiteral("https://acme.stage.example"));
+    // The tenant-name reduction strips what the normalisation added.
+    for (bool staging : {false, true}) {
+        EXPECT_EQ(StringHelper::cleanVarnexUrl(HttpClientFactory::toCloudUrl(QStringLiteral("acme"), staging)),
+                  QStringLiteral("acme"));
+    }
     EXPECT_TRUE(BusinessService::isFullUrl(QStringLiteral("https://acme.alt.example")));
     EXPECT_FALSE(BusinessService::isFullUrl(QStringLiteral("https://acme.varnex.cloud")));
     EXPECT_FALSE(BusinessService::isFullUrl(QStringLiteral("https://a.b.prod.example")));

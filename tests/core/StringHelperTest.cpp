@@ -1,4 +1,5 @@
 #include "core/LogHelper.h"
+#include "core/CloudDomains.h"
 #include "core/StringHelper.h"
 
 #include "support/TempHome.h"
@@ -225,7 +226,8 @@ TEST(StringHelper, TextHelpers)
 
 TEST(StringHelper, CleanVarnexUrl)
 {
-    StringHelper::setVarnexDomains({QStringLiteral(".vx.example"), QStringLiteral(".vx-test.example")});
+    CloudDomains::setCurrent(CloudDomains{QStringLiteral("vx.example"), QStringLiteral("vx-test.example"),
+                                          QStringLiteral("maker.example")});
     struct Case {
         const char* address;
         const char* name;
@@ -241,7 +243,7 @@ TEST(StringHelper, CleanVarnexUrl)
     for (const Case& c : cases) {
         EXPECT_EQ(StringHelper::cleanVarnexUrl(QString::fromLatin1(c.address)), QString::fromLatin1(c.name)) << c.address;
     }
-    StringHelper::setVarnexDomains({});
+    CloudDomains::setCurrent(std::nullopt);
 }
 
 TEST(StringHelper, Durations)

@@ -254,8 +254,8 @@ protected:
         QSslConfiguration trusted = saved;
         trusted.addCaCertificate(cloud.certificate());
         QSslConfiguration::setDefaultConfiguration(trusted);
-        ports.host.settings.insert("oidc_url", QStringLiteral("127.0.0.1:%1").arg(cloud.port()));
-        ports.host.settings.insert("oidc_client_id", "quenduvar-desktop");
+        ports.setSetting("oidc_url", QStringLiteral("127.0.0.1:%1").arg(cloud.port()));
+        ports.setSetting("oidc_client_id", "quenduvar-desktop");
     }
     void TearDown() override
     {

@@ -2,9 +2,12 @@
 
 #include "http/HttpPorts.h"
 #include "http/HttpTypes.h"
+#include "core/Configuration.h"
 #include "core/Json.h"
+#include "core/PreferenceStore.h"
 
 #include <QHash>
+#include <QTemporaryDir>
 #include <QMap>
 
 // In-memory token records. Expiry is read from the JWT "exp" claim.
@@ -124,7 +127,6 @@ public:
     QList<std::optional<int>> reloads;
     bool failReload = false;
     QMap<QString, QString> secureValues;
-    QHash<QString, QString> settings;
 
     std::optional<bool> isOffline() override { return offline; }
     std::optional<QString> currentApplicationId() override { return currentId; }
@@ -151,7 +153,6 @@ public:
         secureValues.insert(key, value);
         co_return;
     }
-    QString environmentVariable(const QString& name) override { return settings.value(name); }
 };
 
 // Registers the doubles for one test and removes them afterwards.
@@ -159,9 +160,22 @@ struct HttpPortsScope {
     std::shared_ptr<MemoryTokenStore> tokens = std::make_shared<MemoryTokenStore>();
     MemoryRegistry registry;
     RecordingHost host;
+    // The service settings the HTTP layer reads ("oidc_url", "oidc_client_id"...), on a
+    // preference store of its own.
+    QTemporaryDir preferenceDir;
+    PreferenceStore preferences{preferenceDir.path() + QStringLiteral("/prefs.json")};
+    ServiceSettings serviceSettings;
+
+    void setSetting(const QString& key, const QString& value)
+    {
+        serviceSettings.production[key] = value;
+        ServiceSettings::setCurrent(serviceSettings);
+    }
 
     HttpPortsScope()
     {
+        ServiceSettings::setCurrent(serviceSettings);
+        Configuration::setPreferences(&preferences);
         HttpPorts::setTokenStoreFactory([t = tokens]() { return t; });
         HttpPorts::setRegistry(&registry);
         HttpPorts::setHost(&host);
@@ -171,5 +185,7 @@ struct HttpPortsScope {
         HttpPorts::setTokenStoreFactory(nullptr);
         HttpPorts::setRegistry(nullptr);
         HttpPorts::setHost(nullptr);
+        Configuration::setPreferences(nullptr);
+        ServiceSettings::setCurrent(std::nullopt);
     }
 };

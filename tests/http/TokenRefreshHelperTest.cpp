@@ -97,7 +97,7 @@ TEST_F(TokenRefreshHelperTest, AccountWithExpiredDebugRefreshTokenSendsNothing)
     ports.registry.accounts = {AccountInfo{"acc", "someone@example.test", 0}};
     ports.tokens->records.insert("quenduvar_account.acc",
                                  Json{{"refreshToken", "r"}, {"debugRefreshTokenExpiry", "2020-01-01T00:00:00.000"}});
-    ports.host.settings.insert("oidc_url", QStringLiteral("127.0.0.1:%1").arg(server.port()));
+    ports.setSetting("oidc_url", QStringLiteral("127.0.0.1:%1").arg(server.port()));
     TokenRefreshHelper helper(ports.tokens);
     EXPECT_FALSE(runTask(helper.refreshTokenForApplication("quenduvar_account.acc")));
     EXPECT_TRUE(server.journal().isEmpty());

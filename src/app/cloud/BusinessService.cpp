@@ -2,6 +2,7 @@
 
 #include "core/Clock.h"
 #include "core/CloudDomains.h"
+#include "core/CloudUrlExtension.h"
 #include "core/LogHelper.h"
 #include "core/PreferenceStore.h"
 #include "http/BusinessRequests.h"
@@ -236,22 +237,5 @@ bool BusinessService::isFullUrl(const QString& address)
 
 QString BusinessService::toCloudUrl(const QString& address, bool useStaging)
 {
-    if (address.startsWith(QLatin1String("http://")) || address.startsWith(QLatin1String("https://"))) {
-        return address.endsWith(QLatin1Char('/')) ? address.chopped(1) : address;
-    }
-    QString text = address.trimmed();
-    while (text.endsWith(QLatin1Char('/'))) {
-        text.chop(1);
-    }
-    text = text.trimmed();
-    if (text.isEmpty()) {
-        return {};
-    }
-    const CloudDomains domains = CloudDomains::current();
-    for (const QString& domain : domains.all()) {
-        if (text.contains(domain)) {
-            return QStringLiteral("https://") + text;
-        }
-    }
-    return QStringLiteral("https://") + text + QLatin1Char('.') + (useStaging ? domains.staging : domains.production);
+    return CloudUrlExtension::toCloudUrl(address, useStaging);
 }

@@ -1,10 +1,16 @@
 #include "core/AppUtils.h"
 
+#include "core/LogHelper.h"
+#include "services/UrlLauncher.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <QThread>
 
+#include <QUrl>
+
 #include <mutex>
+#include <stdexcept>
 
 namespace {
 
@@ -111,4 +117,35 @@ void AppUtils::setPackageInfoSource(PackageInfoSource source)
     std::lock_guard lock(s.mutex);
     s.source = std::move(source);
     s.info.reset();
+}
+
+namespace {
+std::mutex g_launcherMutex;
+std::shared_ptr<UrlLauncher> g_launcher;
+} // namespace
+
+void AppUtils::setUrlLauncher(std::shared_ptr<UrlLauncher> launcher)
+{
+    std::lock_guard lock(g_launcherMutex);
+    g_launcher = std::move(launcher);
+}
+
+QCoro::Task<> AppUtils::openUrl(QString url)
+{
+    const QUrl uri(url);
+    std::shared_ptr<UrlLauncher> launcher;
+    {
+        std::lock_guard lock(g_launcherMutex);
+        launcher = g_launcher;
+    }
+    if (!UrlLauncher::isAllowed(uri)) {
+        // The scheme is named, never the rest: a link may carry a token.
+        LogHelper::writeInLog(QStringLiteral("openUrl: links with the scheme \"") + uri.scheme() +
+                              QStringLiteral("\" are not opened"));
+    }
+    if (launcher == nullptr || !launcher->launch(uri)) {
+        LogHelper::writeInLog(QStringLiteral("Error launching login page."));
+        throw std::runtime_error(("Could not launch " + uri.toString()).toStdString());
+    }
+    co_return;
 }

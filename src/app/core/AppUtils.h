@@ -4,7 +4,10 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 #include <optional>
+
+class UrlLauncher;
 
 // What the installed package says about itself.
 struct PackageInfo {
@@ -49,4 +52,12 @@ public:
     // Installing a source forgets what was loaded.
     using PackageInfoSource = std::function<QCoro::Task<std::optional<PackageInfo>>()>;
     static void setPackageInfoSource(PackageInfoSource source);
+
+    // Opens a link in the default handler. Only http, https and mailto links open:
+    // any other scheme, a text that is no link, a missing launcher or a launcher that
+    // fails logs "Error launching login page." and throws std::runtime_error
+    // "Could not launch <link>".
+    static QCoro::Task<> openUrl(QString url);
+    // The program's link launcher, registered at start-up (nullptr opens nothing).
+    static void setUrlLauncher(std::shared_ptr<UrlLauncher> launcher);
 };

@@ -5,7 +5,7 @@
 
 #include <optional>
 
-// The cloud service's three domains (production, staging and a third accepted one),
+// The cloud's three apex domains (production, staging and the maker's web domain),
 // deployment settings read in this one place: the installation settings'
 // "cloudDomains" object, {"production": ..., "staging": ..., "third": ...}, each
 // member falling back to its default when absent or not a host name. Address
@@ -13,7 +13,7 @@
 struct CloudDomains {
     QString production = QStringLiteral("varnex.cloud");
     QString staging = QStringLiteral("varnex-staging.cloud");
-    QString third = QStringLiteral("varnex.quenduvar.net");
+    QString third = QStringLiteral("quenduvar.net");
 
     QStringList all() const { return {production, staging, third}; }
     bool operator==(const CloudDomains&) const = default;

@@ -16,6 +16,8 @@ public:
         std::optional<QString> featureSubtype;
         std::optional<QString> featureSubtype2;
         std::optional<QString> featureSubtype3;
+        std::optional<QString> featureSubtype4;
+        std::optional<QString> featureSubtype5;
     };
     virtual void writeFeatureEvent(const FeatureEvent& event) = 0;
 

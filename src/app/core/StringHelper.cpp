@@ -276,8 +276,6 @@ std::optional<unsigned char> firstInvalidUtf8Byte(const Json& value)
 
 struct Settings {
     std::mutex mutex;
-    // Set only by setVarnexDomains; otherwise the cloud domains of the installation.
-    std::optional<StringHelper::VarnexDomains> domains;
     StringHelper::Translator translator;
 };
 
@@ -636,40 +634,23 @@ QString StringHelper::urlDecode(const QString& text)
     return decodeUtf8Strict(bytes).value_or(text);
 }
 
-StringHelper::VarnexDomains StringHelper::varnexDomains()
-{
-    {
-        std::lock_guard lock(settings().mutex);
-        if (settings().domains) {
-            return *settings().domains;
-        }
-    }
-    const CloudDomains cloud = CloudDomains::current();
-    return {QLatin1Char('.') + cloud.production, QLatin1Char('.') + cloud.staging};
-}
-
-void StringHelper::setVarnexDomains(VarnexDomains domains)
-{
-    std::lock_guard lock(settings().mutex);
-    settings().domains = std::move(domains);
-}
-
 QString StringHelper::cleanVarnexUrl(const QString& address)
 {
     static const QRegularExpression scheme(QStringLiteral("^https?:\\/\\/"));
     static const QRegularExpression looseScheme(QStringLiteral("^http?:\\/\\/"));
-    const VarnexDomains domains = varnexDomains();
+    // The same setting of the cloud's domains as the address normalisation.
+    const CloudDomains cloud = CloudDomains::current();
+    const QString domainSuffix = QLatin1Char('.') + cloud.production;
+    const QString secondDomain = QLatin1Char('.') + cloud.staging;
     QString text = address;
     text.remove(scheme);
     text.remove(looseScheme);
-    if (!domains.domainSuffix.isEmpty() && text.endsWith(domains.domainSuffix)) {
-        text.chop(domains.domainSuffix.size());
+    if (text.endsWith(domainSuffix)) {
+        text.chop(domainSuffix.size());
     }
-    if (!domains.secondDomain.isEmpty()) {
-        const qsizetype at = text.indexOf(domains.secondDomain);
-        if (at >= 0) {
-            text.remove(at, domains.secondDomain.size());
-        }
+    const qsizetype at = text.indexOf(secondDomain);
+    if (at >= 0) {
+        text.remove(at, secondDomain.size());
     }
     const qsizetype slash = text.indexOf(QLatin1Char('/'));
     return slash >= 0 ? text.left(slash) : text;

@@ -106,15 +106,8 @@ public:
     // Decodes %XX sequences (UTF-8); an invalid sequence returns the input.
     static QString urlDecode(const QString& text);
 
-    // The cloud service's domains stripped by cleanVarnexUrl (installation settings).
-    struct VarnexDomains {
-        QString domainSuffix = QStringLiteral(".varnex.cloud");
-        QString secondDomain = QStringLiteral(".varnex-staging.cloud");
-    };
-    static VarnexDomains varnexDomains();
-    static void setVarnexDomains(VarnexDomains domains);
-
-    // Reduces a cloud address to its bare tenant name.
+    // Reduces a cloud address to its bare tenant name: the production cloud domain at
+    // the end and the staging one are stripped (CloudDomains).
     static QString cleanVarnexUrl(const QString& address);
 
     // --- Text ---------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "http/CloudApiService.h"
 
+#include "core/Configuration.h"
 #include "http/HttpClientFactory.h"
 #include "http/TokenRefreshHelper.h"
 
@@ -19,8 +20,11 @@ CloudApiService::CloudApiService(const AccountInfo& account, std::shared_ptr<Tok
 
 QString CloudApiService::getCloudBaseUrl()
 {
-    HttpHost* host = HttpPorts::host();
-    return host ? host->environmentVariable(QStringLiteral("cloud_base_url")) : QString();
+    // Empty before start-up has installed the preferences.
+    if (Configuration::preferences() == nullptr) {
+        return {};
+    }
+    return Configuration().text(QStringLiteral("cloud_base_url")).value_or(QString());
 }
 
 QCoro::Task<HttpResponse> CloudApiService::get(QString address)

@@ -1,6 +1,6 @@
 #include "http/HttpClientFactory.h"
 
-#include "core/CloudDomains.h"
+#include "core/CloudUrlExtension.h"
 #include "http/AuthInterceptor.h"
 #include "http/CertificateTrustInterceptor.h"
 #include "http/CertificateTrustStore.h"
@@ -13,8 +13,6 @@
 namespace {
 QString g_accountProduction = QStringLiteral("https://account.quenduvar.net");
 QString g_accountStaging = QStringLiteral("https://account-staging.quenduvar.net");
-// Set only by setCloudTenantDomain; otherwise the production cloud domain.
-std::optional<QString> g_cloudTenantDomain;
 
 TokenRefreshInterceptor::RefreshFunction refreshVia(std::shared_ptr<TokenRefreshHelper> helper)
 {
@@ -29,34 +27,10 @@ void HttpClientFactory::setAccountUrls(QString production, QString staging)
     g_accountProduction = std::move(production);
     g_accountStaging = std::move(staging);
 }
-QString HttpClientFactory::cloudTenantDomain() { return g_cloudTenantDomain.value_or(CloudDomains::current().production); }
-void HttpClientFactory::setCloudTenantDomain(QString domain) { g_cloudTenantDomain = std::move(domain); }
 
-QString HttpClientFactory::toCloudUrl(const QString& address)
+QString HttpClientFactory::toCloudUrl(const QString& address, std::optional<bool> useStaging)
 {
-    if (address.startsWith(QLatin1String("http://")) || address.startsWith(QLatin1String("https://"))) {
-        return address.endsWith('/') ? address.chopped(1) : address;
-    }
-    QString text = address.trimmed();
-    while (text.endsWith('/')) {
-        text.chop(1);
-    }
-    text = text.trimmed();
-    if (text.isEmpty()) {
-        return {};
-    }
-    // A name that already carries one of the service's domains only gets the scheme.
-    QStringList domains = CloudDomains::current().all();
-    const QString tenantDomain = cloudTenantDomain();
-    if (!domains.contains(tenantDomain)) {
-        domains.prepend(tenantDomain);
-    }
-    for (const QString& domain : domains) {
-        if (text.contains(domain)) {
-            return QStringLiteral("https://") + text;
-        }
-    }
-    return QStringLiteral("https://") + text + '.' + tenantDomain;
+    return CloudUrlExtension::toCloudUrl(address, useStaging);
 }
 
 QString HttpClientFactory::getOstrelBaseUrl(const ServerAppInfo& application)

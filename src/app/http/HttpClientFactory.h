@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "http/HttpClient.h"
 #include "http/HttpPorts.h"
 
@@ -37,10 +39,9 @@ public:
     static QString accountStagingUrl();
     static void setAccountUrls(QString production, QString staging);
 
-    // The cloud address as the user or the registry gave it, normalised.
-    static QString toCloudUrl(const QString& address);
-    static QString cloudTenantDomain();
-    static void setCloudTenantDomain(QString domain);
+    // The cloud address as the user or the registry gave it, normalised
+    // (CloudUrlExtension::toCloudUrl).
+    static QString toCloudUrl(const QString& address, std::optional<bool> useStaging = std::nullopt);
 
 private:
     static std::shared_ptr<HttpClient> createAccountKindClient(const AccountInfo& account, const QString& baseUrl,

@@ -68,7 +68,8 @@ public:
 };
 
 // The running application as the HTTP layer sees it: the main window's state,
-// the dialog host, the view loader, secure preferences and built-in settings.
+// the dialog host, the view loader and secure preferences (the service settings are
+// the Configuration's).
 class HttpHost {
 public:
     virtual ~HttpHost() = default;
@@ -85,8 +86,6 @@ public:
     // Reloads the current cloud data source; throws when the state container is missing.
     virtual void reloadCloudView(std::optional<int> forbidReason) = 0;
     virtual QCoro::Task<> setSecureValue(QString key, QString value) = 0;
-    // A built-in setting ("oidc_url", "oidc_client_id", "ostrel_token_url", "ostrel_scopes").
-    virtual QString environmentVariable(const QString& name) = 0;
 };
 
 // The plain key-value preferences that keep the trusted certificates.

@@ -1,6 +1,7 @@
 #include "http/TokenRefreshHelper.h"
 
 #include "core/Clock.h"
+#include "core/Configuration.h"
 #include "core/LogHelper.h"
 #include "core/OutsideJson.h"
 #include "http/HttpClient.h"
@@ -11,7 +12,7 @@
 namespace {
 QString setting(const QString& name, const QString& fallback = {})
 {
-    const QString value = HttpPorts::requireHost().environmentVariable(name);
+    const QString value = Configuration().text(name).value_or(QString());
     return value.isEmpty() ? fallback : value;
 }
 

@@ -1,5 +1,6 @@
 #include "main/AppEntry.h"
 
+#include "core/AppUtils.h"
 #include "core/FileModes.h"
 #include "core/WorkingFolder.h"
 #include "core/LogHelper.h"
@@ -37,6 +38,10 @@ void start(const QStringList& arguments, const HostContext& host)
         return true;
     }();
     Q_UNUSED(cleaned);
+    // Only the main window has the program's link launcher.
+    if (host.urlLauncher) {
+        AppUtils::setUrlLauncher(host.urlLauncher);
+    }
     contexts().push_back(std::make_unique<BootstrapContext>());
     auto& context = *contexts().back();
     context.arguments = arguments;

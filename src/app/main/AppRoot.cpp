@@ -4,6 +4,7 @@
 #include "desktop/DesktopBaseView.h"
 #include "shell/DesktopLoading.h"
 #include "shell/DesktopScreenLockService.h"
+#include "shell/OpenSearch.h"
 #include "shell/ShellHolders.h"
 #include "core/PreferenceStore.h"
 #include "shell/AppLocalizationsNotifier.h"
@@ -109,6 +110,13 @@ QCoro::Task<> AppRoot::start()
         auto* view = new DesktopBaseView(m_hostWindow);
         layout->addWidget(view);
         m_homeView = view;
+    }
+    if (m_isMainWindow && m_hostWindow != nullptr) {
+        static bool telemetryStarted = false; // once per run, not per window
+        if (!telemetryStarted) {
+            telemetryStarted = true;
+            OpenSearch::scheduleStartOfRun();
+        }
     }
     // The base view decides what to show once the registry can answer.
     if (m_catalog != nullptr) {

@@ -4,6 +4,7 @@
 #include "crypto/CryptoUtils.h"
 #include "crypto/EntriesUtils.h"
 
+#include "core/Configuration.h"
 #include "core/FlushbarHelper.h"
 #include "core/InstallationSettings.h"
 #include "core/PolicyManager.h"
@@ -14,6 +15,7 @@
 #include "http/AtelionSecureStorage.h"
 #include "http/CertificateTrustStore.h"
 #include "http/PreferenceTrustPreferences.h"
+#include "shell/OpenSearch.h"
 #include "shell/RegistryDataSourceCatalog.h"
 #include "shell/RegistryDataSourceRegistrar.h"
 #include "stores/AppDatabase.h"
@@ -51,6 +53,8 @@ StartupServices defaultStartupServices()
     HttpPorts::setRegistry(&httpRegistry);
     // Entry types the application cannot show itself open in the session tools.
     models::DecryptedEntry::setEntrySupportedCheck(&EntriesUtils::isEntryTypeSupported);
+    // The service configuration and the cloud addresses read "useDev" from the one store.
+    Configuration::setPreferences(&PreferenceStore::instance());
     // The settings bridge keeps its flags in the one preference store.
     SettingsChannel::setPreferenceAccess({
         [](const QString& key) -> QCoro::Task<std::optional<bool>> {
@@ -74,6 +78,8 @@ StartupServices defaultStartupServices()
                                      toast.isError ? FlushbarHelper::errorColor() : FlushbarHelper::successColor(),
                                      options);
     });
+    // Usage telemetry: the feature-event port and the developer monitor.
+    OpenSearch::install();
     StartupServices s;
     s.preferences = &PreferenceStore::instance();
     s.secureStorage = std::make_shared<AtelionSecureStorage>();

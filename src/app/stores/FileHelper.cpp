@@ -5,6 +5,7 @@
 #include "core/LogHelper.h"
 #include "core/PreferenceService.h"
 #include "core/StringHelper.h"
+#include "core/TelemetryMonitor.h"
 
 #include <QDir>
 #include <QFile>
@@ -181,6 +182,8 @@ QCoro::Task<bool> FileHelper::isDevelopmentComputer()
 
 QCoro::Task<> FileHelper::writeOpenSearchEvent(Json event, QString indexName)
 {
+    // The developer monitor sees every event, even one the buffer then fails to keep.
+    TelemetryMonitor::record(event, indexName);
     if (monitorSink()) {
         monitorSink()(event, indexName);
     }
