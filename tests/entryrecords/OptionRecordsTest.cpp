@@ -1,7 +1,9 @@
 // The small JSON records of options, search, dashboards, gateways, setup and secure
 // send: what they write for the values they hold, what they read from what the back
 // ends and the preference store send, and where a read must fail.
+#include "models/Attachment.h"
 #include "models/DashboardWidget.h"
+#include "models/HandbookPage.h"
 #include "models/LockingOptions.h"
 #include "models/SearchOptions.h"
 #include "models/RecordRules.h"
@@ -95,6 +97,14 @@ TEST(OptionRecords, ReadFromAnObjectWritesTheExpectedJson)
          R"({"name":"a","brandName":"b","qualityScore":3.0})"},
         {"PayloadOptions without a view limit", roundTrip<PayloadOptions>(R"({"canDeleteNow": true})"),
          R"({"canDeleteNow":true,"viewLimit":null,"sendReadConfirmationEmail":null})"},
+        {"Attachment of nothing: five nulls", roundTrip<Attachment>("{}"),
+         R"({"audit":null,"data":null,"id":null,"isTrusted":null,"metadata":null})"},
+        {"AttachmentMetaData truncates its size and writes every key",
+         roundTrip<AttachmentMetaData>(R"({"fileSize": 1024.0, "name": "a.txt", "other": 1})"),
+         R"({"filename":null,"fileSize":1024,"mimeType":null,"name":"a.txt","passwordKey":null,"dataKey":null,)"
+         R"("version":null})"},
+        {"HandbookPage of nothing: six nulls", roundTrip<HandbookPage>(R"({"version": 2.7})"),
+         R"({"audit":null,"data":null,"id":null,"isTrusted":null,"name":null,"version":2})"},
         {"QuenduvarSendLogs by e-mail has null recipients",
          roundTrip<QuenduvarSendLogs>(R"({"senderId": "s", "shareMethod": 1})"),
          R"({"senderId":"s","senderName":null,"recipientEmail":null,"recipientName":null,"shareMethod":1,)"
