@@ -2,7 +2,11 @@
 // send: what they write for the values they hold, what they read from what the back
 // ends and the preference store send, and where a read must fail.
 #include "models/Attachment.h"
+#include "models/AuthenticatedUser.h"
 #include "models/DashboardWidget.h"
+#include "models/DecryptedEntry.h"
+#include "models/LightApplication.h"
+#include "models/Vault.h"
 #include "models/HandbookPage.h"
 #include "models/LockingOptions.h"
 #include "models/SearchOptions.h"
@@ -246,6 +250,34 @@ TEST(OptionRecords, CompositeKeyOfASearchEntity)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GlobalSearchEntity::fromJson(parsed(c.json)).compositeKey(), QString::fromLatin1(c.key)) << c.json;
+}
+
+TEST(OptionRecords, SearchEntityReadsItsNestedRecordsAndNeverWritesDecryptedEntries)
+{
+    GlobalSearchEntity entity = GlobalSearchEntity::fromJson(parsed(
+        R"({"entries": [{"id": "e1", "metadata": {"name": "n"}}, null], "vault": {"id": "V", "name": "Main"},
+            "application": {"applicationId": "A", "applicationType": "Ostrel"}, "user": {"id": "u"}})"));
+    ASSERT_NE(entity.entries(), nullptr);
+    ASSERT_EQ(entity.entries()->size(), 2);
+    EXPECT_EQ(entity.vault()->name(), QStringLiteral("Main"));
+    EXPECT_EQ(entity.user()->id(), QStringLiteral("u"));
+    EXPECT_EQ(entity.lightApplication()->applicationType, LightApplicationType::Ostrel);
+    EXPECT_EQ(entity.decryptedEntries(), nullptr);
+
+    DecryptedEntry found;
+    found.setId(QStringLiteral("e1"));
+    RecordList matches;
+    matches.append(RecordBox(found));
+    matches.append(RecordBox());
+    entity.setDecryptedEntries(matches);
+    const Json written = entity.toJson();
+    EXPECT_FALSE(written.contains("decryptedEntries"));
+    EXPECT_EQ(written.size(), 8u);
+    EXPECT_EQ(written.at("entries").dump(), R"([{"id":"e1","metadata":{"name":"n"}},null])");
+    EXPECT_FALSE(GlobalSearchEntity().lightApplication().has_value());
+
+    EXPECT_THROW(GlobalSearchEntity::fromJson(parsed(R"({"vault": {"id": 5}})")), RecordReadError);
+    EXPECT_THROW(GlobalSearchEntity::fromJson(parsed(R"({"entries": {"id": "e"}})")), RecordReadError);
 }
 
 TEST(OptionRecords, DashboardConfigurationCopyWithKeepsTheDefaultLabel)

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "core/Json.h"
+#include "models/Entry.h"
 
 namespace models {
 
 class Connection;
-class EntryMetaData;
-class Record;
 
 // Key-by-key merging of two versions of one record through their JSON: B's non-null
 // values win at every level, A's survive where B has null or lacks the key; nested

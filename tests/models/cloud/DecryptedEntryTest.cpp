@@ -159,7 +159,7 @@ public:
     std::optional<bool> recorded;
     bool serverAnswer = true;
     int gateCalls = 0;
-    QList<std::pair<ConnectionType, std::optional<QString>>> asked;
+    mutable QList<std::pair<ConnectionType, std::optional<QString>>> asked;
     std::set<std::pair<qint64, QString>> editable;
 
     std::optional<bool> isVersionSupportedForAddEdit() const override { return recorded; }
@@ -171,7 +171,7 @@ public:
     }
     bool isSupportedForEdit(ConnectionType type, const std::optional<QString>& subType) const override
     {
-        const_cast<FakeEditSupport*>(this)->asked.append({type, subType});
+        asked.append({type, subType});
         return editable.count({qint64(type), subType.value_or(QStringLiteral("-"))}) > 0;
     }
 };

@@ -1,5 +1,6 @@
 #include "models/Connection.h"
 #include "models/RecordResolver.h"
+#include "models/RecordRules.h"
 #include "models/ResolvedConnection.h"
 #include "models/connection/AWSAccountInfo.h"
 #include "models/connection/AWSProviderInfo.h"
