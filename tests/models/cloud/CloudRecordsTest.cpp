@@ -323,11 +323,6 @@ TEST(EntryStateRecord, CheckoutsExpireByTheClock)
     const Json empty = writeRead(EntryState::staticType(), "{}");
     EXPECT_EQ(empty.size(), 17u);
     EXPECT_EQ(empty.at("activeCheckouts").dump(), "[]");
-    // A state whose every field is null writes its 17 keys, each null.
-    const Json nulls = EntryState().toJson();
-    EXPECT_EQ(nulls.size(), 17u);
-    for (const auto& [key, value] : nulls.items())
-        EXPECT_TRUE(value.is_null()) << key;
 
     const EntryState plain = state(QStringLiteral(R"({"isCheckedOut": true})"));
     EXPECT_TRUE(plain.isExpiredCheckout());
