@@ -187,8 +187,12 @@ protected:
         dataKey = QByteArray(32, '\x5a');
         const auto wrapped = runTask(CryptoUtils::encryptData(CryptoValue(dataKey), CryptoValue(cloud.companyKey())));
         ASSERT_TRUE(wrapped.has_value());
-        attachment.id = QStringLiteral("att-1");
-        attachment.metadata = AttachmentMetaData{*wrapped};
+        attachment.setId(QStringLiteral("att-1"));
+        {
+            models::AttachmentMetaData metadata;
+            metadata.setDataKey(*wrapped);
+            attachment.setMetadata(metadata);
+        }
 
         cloud.route("GET", "/api/vaults/{vault}/entries/{entry}/attachments/{attachment}/file",
                     [this](const FakeHttpServer::RouteRequest& r) {
@@ -214,7 +218,7 @@ protected:
     QByteArray dataKey;
     QByteArray fileBody;
     QString lastPath;
-    Attachment attachment;
+    models::Attachment attachment;
 };
 
 } // namespace
@@ -248,10 +252,14 @@ TEST_F(AttachmentsOnTheFakeCloud, DownloadsAndDecryptsOrLogsWhyNot)
         toasts.shown.clear();
         LogHelper::dispose();
         QFile::remove(LogHelper::getLogFilePath());
-        Attachment a = attachment;
-        a.id = c.attachmentId;
+        models::Attachment a = attachment;
+        a.setId(c.attachmentId);
         if (c.wrappedKey)
-            a.metadata = AttachmentMetaData{c.wrappedKey};
+            {
+                models::AttachmentMetaData metadata;
+                metadata.setDataKey(c.wrappedKey);
+                a.setMetadata(metadata);
+            }
         fileBody = c.body;
         EXPECT_FALSE(runTask(BackgroundUtils().downloadAttachment(QStringLiteral("v-1"), QStringLiteral("e-1"), a)).has_value())
             << c.what;

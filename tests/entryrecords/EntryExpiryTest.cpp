@@ -121,6 +121,22 @@ TEST(EntryMerging, BNonNullValuesWinAtEveryLevel)
         EXPECT_EQ(EntryMetaDataMerging::merge(a, b).dump(), c.merged) << c.a << " + " << c.b;
         EXPECT_EQ(a, Json::parse(c.a));
     }
+    // The typed metadata: B's name and nested rights win, A's parent and rights stay.
+    const EntryMetaData metaA = EntryMetaData::fromJson(Json::parse(
+        R"({"name": "a", "parentId": "p", "connectionType": 1,
+            "permissions": {"users": {"u1": {"roleId": "r1"}}, "groups": {"g1": {"roleId": "r2"}}}})"));
+    const EntryMetaData metaB = EntryMetaData::fromJson(
+        Json::parse(R"({"name": "resolved", "permissions": {"users": {"u2": {"roleId": "r3"}}}})"));
+    const EntryMetaData mergedMeta = EntryMetaDataMerging::merge(metaA, metaB);
+    EXPECT_EQ(mergedMeta.name(), QStringLiteral("resolved"));
+    EXPECT_EQ(mergedMeta.parentId(), QStringLiteral("p"));
+    EXPECT_EQ(mergedMeta.connectionType(), 1);
+    const Json rights = mergedMeta.toJson().at("permissions");
+    EXPECT_EQ(rights.at("users").size(), 2u) << "nested maps merge key by key";
+    EXPECT_TRUE(rights.at("groups").contains("g1"));
+    EXPECT_EQ(mergedMeta.toJson(), EntryMetaDataMerging::merge(metaA.toJson(), metaB.toJson()));
+    EXPECT_EQ(metaA.name(), QStringLiteral("a"));
+
     const Connection a = Connection::fromJson({{"Name", "a"}, {"Host", "h"}});
     const Connection b = Connection::fromJson({{"Host", "resolved"}});
     const Connection merged = ConnectionMerging::merge(a, b);

@@ -1,7 +1,13 @@
 // The small JSON records of options, search, dashboards, gateways, setup and secure
 // send: what they write for the values they hold, what they read from what the back
 // ends and the preference store send, and where a read must fail.
+#include "models/Attachment.h"
+#include "models/AuthenticatedUser.h"
 #include "models/DashboardWidget.h"
+#include "models/DecryptedEntry.h"
+#include "models/LightApplication.h"
+#include "models/Vault.h"
+#include "models/HandbookPage.h"
 #include "models/LockingOptions.h"
 #include "models/SearchOptions.h"
 #include "models/RecordRules.h"
@@ -95,6 +101,14 @@ TEST(OptionRecords, ReadFromAnObjectWritesTheExpectedJson)
          R"({"name":"a","brandName":"b","qualityScore":3.0})"},
         {"PayloadOptions without a view limit", roundTrip<PayloadOptions>(R"({"canDeleteNow": true})"),
          R"({"canDeleteNow":true,"viewLimit":null,"sendReadConfirmationEmail":null})"},
+        {"Attachment of nothing: five nulls", roundTrip<Attachment>("{}"),
+         R"({"audit":null,"data":null,"id":null,"isTrusted":null,"metadata":null})"},
+        {"AttachmentMetaData truncates its size and writes every key",
+         roundTrip<AttachmentMetaData>(R"({"fileSize": 1024.0, "name": "a.txt", "other": 1})"),
+         R"({"filename":null,"fileSize":1024,"mimeType":null,"name":"a.txt","passwordKey":null,"dataKey":null,)"
+         R"("version":null})"},
+        {"HandbookPage of nothing: six nulls", roundTrip<HandbookPage>(R"({"version": 2.7})"),
+         R"({"audit":null,"data":null,"id":null,"isTrusted":null,"name":null,"version":2})"},
         {"QuenduvarSendLogs by e-mail has null recipients",
          roundTrip<QuenduvarSendLogs>(R"({"senderId": "s", "shareMethod": 1})"),
          R"({"senderId":"s","senderName":null,"recipientEmail":null,"recipientName":null,"shareMethod":1,)"
@@ -236,6 +250,34 @@ TEST(OptionRecords, CompositeKeyOfASearchEntity)
     };
     for (const Case& c : cases)
         EXPECT_EQ(GlobalSearchEntity::fromJson(parsed(c.json)).compositeKey(), QString::fromLatin1(c.key)) << c.json;
+}
+
+TEST(OptionRecords, SearchEntityReadsItsNestedRecordsAndNeverWritesDecryptedEntries)
+{
+    GlobalSearchEntity entity = GlobalSearchEntity::fromJson(parsed(
+        R"({"entries": [{"id": "e1", "metadata": {"name": "n"}}, null], "vault": {"id": "V", "name": "Main"},
+            "application": {"applicationId": "A", "applicationType": "Ostrel"}, "user": {"id": "u"}})"));
+    ASSERT_NE(entity.entries(), nullptr);
+    ASSERT_EQ(entity.entries()->size(), 2);
+    EXPECT_EQ(entity.vault()->name(), QStringLiteral("Main"));
+    EXPECT_EQ(entity.user()->id(), QStringLiteral("u"));
+    EXPECT_EQ(entity.lightApplication()->applicationType, LightApplicationType::Ostrel);
+    EXPECT_EQ(entity.decryptedEntries(), nullptr);
+
+    DecryptedEntry found;
+    found.setId(QStringLiteral("e1"));
+    RecordList matches;
+    matches.append(RecordBox(found));
+    matches.append(RecordBox());
+    entity.setDecryptedEntries(matches);
+    const Json written = entity.toJson();
+    EXPECT_FALSE(written.contains("decryptedEntries"));
+    EXPECT_EQ(written.size(), 8u);
+    EXPECT_EQ(written.at("entries").dump(), R"([{"id":"e1","metadata":{"name":"n"}},null])");
+    EXPECT_FALSE(GlobalSearchEntity().lightApplication().has_value());
+
+    EXPECT_THROW(GlobalSearchEntity::fromJson(parsed(R"({"vault": {"id": 5}})")), RecordReadError);
+    EXPECT_THROW(GlobalSearchEntity::fromJson(parsed(R"({"entries": {"id": "e"}})")), RecordReadError);
 }
 
 TEST(OptionRecords, DashboardConfigurationCopyWithKeepsTheDefaultLabel)

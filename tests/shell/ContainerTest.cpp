@@ -4,6 +4,7 @@
 #include "shell/EntryCacheNotifier.h"
 #include "shell/NotifierPin.h"
 #include "shell/RefHolder.h"
+#include "shell/StartupProviders.h"
 
 #include "support/Async.h"
 
@@ -44,6 +45,12 @@ TEST(Container, RefHolderThrowsUntilSetThenGivesTheSameContainer)
     RefHolder::setRef(&container);
     EXPECT_EQ(&RefHolder::ref(), &container);
     EXPECT_EQ(&RefHolder::ref(), &container);
+    RefHolder::setRef(nullptr);
+
+    // Reading the start-up holder is what hands a window's container to RefHolder.
+    ProviderContainer window;
+    window.read(refHolderProvider);
+    EXPECT_EQ(&RefHolder::ref(), &window);
     RefHolder::setRef(nullptr);
 }
 

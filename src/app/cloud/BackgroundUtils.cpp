@@ -18,7 +18,7 @@
 
 namespace {
 
-QCoro::Task<std::optional<QByteArray>> fetchAttachment(QString vaultId, QString entryId, Attachment attachment)
+QCoro::Task<std::optional<QByteArray>> fetchAttachment(QString vaultId, QString entryId, models::Attachment attachment)
 {
     AppDatabase registry;
     const std::optional<BusinessApplication> app = co_await registry.getBusinessApplication();
@@ -31,7 +31,7 @@ QCoro::Task<std::optional<QByteArray>> fetchAttachment(QString vaultId, QString 
         throw std::runtime_error("the data source has no company key");
     }
     const QString encryptedDataKey =
-        attachment.metadata ? attachment.metadata->dataKey.value_or(QString()) : QString();
+        attachment.metadata() ? attachment.metadata()->dataKey().value_or(QString()) : QString();
     const std::optional<QByteArray> dataKey =
         co_await CryptoUtils::decryptDataAsBytes(CryptoValue(encryptedDataKey), CryptoValue(companyKey));
     if (!dataKey || dataKey->isEmpty()) {
@@ -39,7 +39,7 @@ QCoro::Task<std::optional<QByteArray>> fetchAttachment(QString vaultId, QString 
     }
 
     const QString path = QStringLiteral("/vaults/") + vaultId + QStringLiteral("/entries/") + entryId +
-                         QStringLiteral("/attachments/") + attachment.id.value_or(QString()) + QStringLiteral("/file");
+                         QStringLiteral("/attachments/") + attachment.id().value_or(QString()) + QStringLiteral("/file");
     HttpHeaders headers = BusinessRequests::createHttpRequestHeader(true);
     const PlainResponse response = co_await BusinessRequests::get(path, headers, cloudAppInfoOf(*app), app->url);
     if (response.status != 200) {
@@ -61,7 +61,7 @@ QCoro::Task<std::optional<QByteArray>> fetchAttachment(QString vaultId, QString 
 } // namespace
 
 QCoro::Task<std::optional<QByteArray>> BackgroundUtils::downloadAttachment(QString vaultId, QString entryId,
-                                                                           Attachment attachment)
+                                                                           models::Attachment attachment)
 {
     try {
         auto bytes = co_await fetchAttachment(std::move(vaultId), std::move(entryId), std::move(attachment));

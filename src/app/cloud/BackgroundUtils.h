@@ -16,7 +16,7 @@
 class BackgroundUtils : public BusinessRequests {
 public:
     // The attachment's decrypted bytes, or nothing.
-    QCoro::Task<std::optional<QByteArray>> downloadAttachment(QString vaultId, QString entryId, Attachment attachment);
+    QCoro::Task<std::optional<QByteArray>> downloadAttachment(QString vaultId, QString entryId, models::Attachment attachment);
 
     // Writes the bytes into a folder the user chooses, under a name that overwrites
     // nothing; true when the file was written. The name is reduced to a base name

@@ -3,6 +3,7 @@
 #include "models/connection/DataEntryConnection.h"
 #include "models/credentials/CredentialsConnection.h"
 
+#include <atomic>
 #include <mutex>
 
 namespace models {
@@ -248,6 +249,64 @@ bool DecryptedEntry::shouldOpenWithPelqOrTrevalk() const
         check = supportCheck();
     }
     return check && !check(*this);
+}
+
+namespace {
+
+std::atomic<OstrelEditSupport*>& editSupport()
+{
+    static std::atomic<OstrelEditSupport*> support{nullptr};
+    return support;
+}
+
+} // namespace
+
+void OstrelEditSupport::setInstance(OstrelEditSupport* support)
+{
+    editSupport().store(support);
+}
+
+OstrelEditSupport* OstrelEditSupport::instance()
+{
+    return editSupport().load();
+}
+
+std::optional<QString> DecryptedEntry::editSubType() const
+{
+    const Connection* settings = connection();
+    if (!settings)
+        return std::nullopt;
+    if (settings->connectionType() == ConnectionType::Credential) {
+        const CredentialsConnection* credentials = settings->credentials();
+        const auto kind = credentials ? credentials->credentialType() : std::nullopt;
+        if (!kind)
+            return std::nullopt;
+        const std::string_view name = enumMemberName(*kind);
+        return name.empty() ? std::nullopt : std::optional<QString>(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    }
+    return settings->connectionSubType();
+}
+
+QCoro::Task<bool> DecryptedEntry::isSupportedOstrel() const
+{
+    // Everything the answer needs of the entry is taken before the first suspension:
+    // the entry may be gone when the version gate answers.
+    OstrelEditSupport* support = OstrelEditSupport::instance();
+    if (!support)
+        co_return false;
+    const std::optional<ConnectionType> type = connectionKind();
+    const bool kindSupported = type && support->isSupportedForEdit(*type, editSubType());
+    std::optional<bool> versionSupported = support->isVersionSupportedForAddEdit();
+    if (!versionSupported) {
+        const bool answer = co_await support->isServerAtLeastForAddEdit();
+        // Only a true answer is recorded, so a false one is asked again next time.
+        if (answer) {
+            if (OstrelEditSupport* current = OstrelEditSupport::instance())
+                current->setIsVersionSupportedForAddEdit(true);
+        }
+        versionSupported = answer;
+    }
+    co_return kindSupported && *versionSupported;
 }
 
 bool DecryptedEntry::isUsernamePasswordOrPasswordList() const

@@ -8,6 +8,8 @@
 #include "models/RecordMacros.h"
 #include "models/enums/UnhealthyFlags.h"
 
+#include <QCoroTask>
+
 #include <functional>
 #include <memory>
 
@@ -95,8 +97,36 @@ class DecryptedEntry : public Entry {
     // The connection type of the settings, when they exist and carry one.
     std::optional<ConnectionType> connectionKind() const;
 
+    // Whether the server back end lets the user add or edit this entry here: its kind is
+    // one the application edits and the server's version allows it. A true version
+    // answer is recorded in the shell; a false one is asked again next time. False while
+    // no server shell is registered.
+    QCoro::Task<bool> isSupportedOstrel() const;
+    // The sub-type the edit table is keyed by: the credential kind's member name for a
+    // credential entry, the connection's sub-type for any other.
+    std::optional<QString> editSubType() const;
+
     using SupportCheck = std::function<bool(const DecryptedEntry&)>;
     static void setEntrySupportedCheck(SupportCheck check);
+};
+
+// What the server back end says about adding and editing entries in the application:
+// the shell's recorded answer of the version gate, the gate itself, and the table of
+// the entry kinds the application edits. The server shell registers it at start-up.
+class OstrelEditSupport {
+public:
+    virtual ~OstrelEditSupport() = default;
+    // The recorded version answer; none until a true answer was recorded.
+    virtual std::optional<bool> isVersionSupportedForAddEdit() const = 0;
+    virtual void setIsVersionSupportedForAddEdit(bool supported) = 0;
+    // Whether the server's version supports adding and editing.
+    virtual QCoro::Task<bool> isServerAtLeastForAddEdit() = 0;
+    // Whether the application edits entries of this type and sub-type.
+    virtual bool isSupportedForEdit(ConnectionType type, const std::optional<QString>& subType) const = 0;
+
+    // Null clears it (tests only).
+    static void setInstance(OstrelEditSupport* support);
+    static OstrelEditSupport* instance();
 };
 
 // The value of a flag by its position in the enumeration (positions past the last

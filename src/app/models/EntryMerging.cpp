@@ -1,12 +1,18 @@
 #include "models/EntryMerging.h"
 
 #include "models/Connection.h"
+#include "models/Entry.h"
 
 namespace models {
 
 Json JsonMerging::deepJsonify(const Json& value)
 {
     return value.is_object() ? value : Json::object();
+}
+
+Json JsonMerging::deepJsonifyRecord(const Record& record)
+{
+    return deepJsonify(record.toJson());
 }
 
 Json JsonMerging::deepPreferAWithBNonNull(const Json& a, const Json& b)
@@ -33,7 +39,13 @@ Json JsonMerging::deepPreferAWithBNonNull(const Json& a, const Json& b)
 Connection ConnectionMerging::merge(const Connection& a, const Connection& b)
 {
     return Connection::fromJson(
-        JsonMerging::deepPreferAWithBNonNull(JsonMerging::deepJsonify(a.toJson()), JsonMerging::deepJsonify(b.toJson())));
+        JsonMerging::deepPreferAWithBNonNull(JsonMerging::deepJsonifyRecord(a), JsonMerging::deepJsonifyRecord(b)));
+}
+
+EntryMetaData EntryMetaDataMerging::merge(const EntryMetaData& a, const EntryMetaData& b)
+{
+    return EntryMetaData::fromJson(
+        JsonMerging::deepPreferAWithBNonNull(JsonMerging::deepJsonifyRecord(a), JsonMerging::deepJsonifyRecord(b)));
 }
 
 } // namespace models

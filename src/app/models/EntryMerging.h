@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Json.h"
+#include "models/Entry.h"
 
 namespace models {
 
@@ -15,6 +16,8 @@ public:
     JsonMerging() = delete;
     // The value's JSON as plain values when it is an object; an empty object otherwise.
     static Json deepJsonify(const Json& value);
+    // A record's JSON as plain values.
+    static Json deepJsonifyRecord(const Record& record);
     // A's keys in A's order, then B's other keys in B's order; neither input changes.
     static Json deepPreferAWithBNonNull(const Json& a, const Json& b);
 };
@@ -26,10 +29,13 @@ public:
     static Connection merge(const Connection& a, const Connection& b);
 };
 
-// Entry metadata merge on the records' JSON (the same rule as the connection's).
+// Entry metadata merge (the same rule as the connection's).
 class EntryMetaDataMerging {
 public:
     EntryMetaDataMerging() = delete;
+    // The metadata `a` overlaid with the non-null values of `b`, read back as a record.
+    static EntryMetaData merge(const EntryMetaData& a, const EntryMetaData& b);
+    // The same merge on the records' JSON forms.
     static Json merge(const Json& a, const Json& b)
     {
         return JsonMerging::deepPreferAWithBNonNull(JsonMerging::deepJsonify(a), JsonMerging::deepJsonify(b));

@@ -1,7 +1,15 @@
 #include "models/SearchOptions.h"
 
+#include "models/AuthenticatedUser.h"
+#include "models/DecryptedEntry.h"
+#include "models/Entry.h"
+#include "models/LightApplication.h"
 #include "models/RecordExtras.h"
 #include "models/RecordRules.h"
+#include "models/Vault.h"
+#include "models/ostrel/OstrelAccountInfoEntity.h"
+#include "models/ostrel/OstrelVault.h"
+#include "models/ostrel/PartialConnectionModel.h"
 
 namespace models {
 
@@ -28,33 +36,33 @@ SearchParameter searchParameterFromName(const std::optional<QString>& name)
     return name && *name == u"OR" ? SearchParameter::OR : SearchParameter::AND;
 }
 
-namespace {
-
-std::optional<QString> textMember(const Json& object, const char* key)
-{
-    if (!object.is_object())
-        return std::nullopt;
-    const auto it = object.find(key);
-    if (it == object.end() || !it->is_string())
-        return std::nullopt;
-    return QString::fromStdString(it->get<std::string>());
-}
-
-} // namespace
-
 QString GlobalSearchEntity::compositeKey() const
 {
-    const std::optional<QString> applicationId = textMember(application(), "applicationId");
-    std::optional<QString> vaultId = textMember(vault(), "id");
-    if (!vaultId)
-        vaultId = textMember(ostrelVault(), "id");
-    if (!vaultId)
-        vaultId = textMember(ostrelVault(), "idString");
+    std::optional<QString> applicationId;
+    const Json source = application();
+    if (source.is_object()) {
+        const auto it = source.find("applicationId");
+        if (it != source.end() && it->is_string())
+            applicationId = QString::fromStdString(it->get<std::string>());
+    }
+    std::optional<QString> vaultId = vault() ? vault()->id() : std::nullopt;
+    if (!vaultId && ostrelVault())
+        vaultId = ostrelVault()->id();
+    if (!vaultId && ostrelVault())
+        vaultId = ostrelVault()->idString();
     if (!vaultId)
         return QString();
     if (!applicationId)
         return *vaultId;
     return *applicationId + u':' + *vaultId;
+}
+
+std::optional<::LightApplication> GlobalSearchEntity::lightApplication() const
+{
+    const Json source = application();
+    if (!source.is_object())
+        return std::nullopt;
+    return ::LightApplication::fromJson(source);
 }
 
 } // namespace models

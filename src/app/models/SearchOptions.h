@@ -2,6 +2,8 @@
 
 #include "models/RecordMacros.h"
 
+struct LightApplication;
+
 namespace models {
 
 // Where a search entity's data came from; travels as the member name.
@@ -41,23 +43,37 @@ class SearchOptions : public Record {
 // name is stored.
 SearchParameter searchParameterFromName(const std::optional<QString>& name);
 
-// One vault of one data source in the global search. The nested cloud and server
-// records are kept as the back ends wrote them until their record types exist here.
+class AuthenticatedUser;
+class DecryptedEntry;
+class Entry;
+class OstrelAccountInfoEntity;
+class OstrelVault;
+class PartialConnectionModel;
+class Vault;
+
+// One vault of one data source in the global search: the vault's stored entries, the
+// entries a search decrypted and matched (never written), and the data source and
+// account they belong to. The data source travels in its short form.
 #define QV_FIELDS_GlobalSearchEntity(X)                                                                            \
-    X(entries, setEntries, "entries", RawRecordList, _, 0)                                                         \
-    X(partialConnectionModel, setPartialConnectionModel, "partialConnectionModel", RawRecord, _, 0)               \
-    X(vault, setVault, "vault", RawRecord, _, 0)                                                                   \
-    X(ostrelVault, setOstrelVault, "ostrelVault", RawRecord, _, 0)                                                 \
+    X(entries, setEntries, "entries", RecordList, ::models::Entry, 0)                                              \
+    X(decryptedEntries, setDecryptedEntries, "decryptedEntries", RecordList, DecryptedEntry, NoRead | NoWrite)     \
+    X(partialConnectionModel, setPartialConnectionModel, "partialConnectionModel", Record, PartialConnectionModel, \
+      0)                                                                                                           \
+    X(vault, setVault, "vault", Record, Vault, 0)                                                                  \
+    X(ostrelVault, setOstrelVault, "ostrelVault", Record, OstrelVault, 0)                                          \
     X(source, setSource, "source", Enum, GlobalSearchEntitySource, ByName)                                         \
     X(application, setApplication, "application", RawRecord, _, 0)                                                 \
-    X(ostrelUser, setOstrelUser, "ostrelUser", RawRecord, _, 0)                                                    \
-    X(user, setUser, "user", RawRecord, _, 0)
+    X(ostrelUser, setOstrelUser, "ostrelUser", Record, OstrelAccountInfoEntity, 0)                                 \
+    X(user, setUser, "user", Record, AuthenticatedUser, 0)
 class GlobalSearchEntity : public Record {
     QV_RECORD(GlobalSearchEntity, Record, QV_FIELDS_GlobalSearchEntity)
 
     // "<application id>:<vault id>", the vault id alone without an application, and
     // "" without a vault (the entity of a data source that has no vaults yet).
     QString compositeKey() const;
+    // The data source in its short form; none when the entity has none. An unknown
+    // application type raises std::invalid_argument.
+    std::optional<::LightApplication> lightApplication() const;
 };
 
 } // namespace models

@@ -1,6 +1,9 @@
 #include "models/DecryptedEntry.h"
+#include "support/Async.h"
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 using namespace models;
 
@@ -119,4 +122,94 @@ TEST(DecryptedEntryRecord, UnhealthyFlagValuesByPosition)
     for (const auto& [position, value] : cases)
         EXPECT_EQ(UnhealthyFlagsHelper::getIntByEnum(position), value) << position;
     EXPECT_EQ(UnhealthyFlagsHelper::getIntByEnum(UnhealthyFlags::Corrupt), 1);
+}
+
+TEST(DecryptedEntryKinds, SessionsAreExactlyTheSixtyFiveSessionTypes)
+{
+    const std::set<std::string> sessions = {
+        "Host", "CommandLine", "RDPConfigured", "PortForward", "SSHShell", "SSHTunnel", "Telnet", "VNC", "Ilo",
+        "VirtualBox", "Splunk", "VMWare", "LogMeIn", "TerminalConsole", "HostSessionTool", "CyberArkPSM",
+        "GoogleDrive", "GoogleCloud", "PowerShell", "Ftp", "CloudBerryRemoteAssistant", "ICA", "Gateway",
+        "CitrixWeb", "RDCommander", "InventoryReport", "WebDav", "DataSource", "AppleRemoteDesktop",
+        "PowerShellRemoteConsole", "ProxyTunnel", "VMWareConsole", "Serial", "Sftp", "Repository",
+        "ChromeRemoteDesktop", "ADConsole", "PlayList", "HyperV", "TeamViewerConsole", "IntelAMT", "S3",
+        "SmartFolder", "SkyDrive", "VMRC", "QuenduvarGateway", "Radmin", "Aws", "BoxNet", "Dameware", "TFtp",
+        "DataReport", "TeamViewer", "FileExplorer", "Spiceworks", "AzureBlobStorage", "IDrac", "Database",
+        "FtpNative", "Scp", "ScreenConnect", "ControlUp", "SNMPReport", "WebBrowser", "CyberArkJump"};
+    ASSERT_EQ(sessions.size(), 65u);
+    size_t found = 0;
+    for (const EnumMember& member : enumTypeOf<ConnectionType>().members()) {
+        DecryptedEntry entry;
+        Connection settings;
+        settings.setConnectionType(static_cast<ConnectionType>(member.code));
+        entry.setConnection(settings);
+        const bool expected = sessions.count(member.name) > 0;
+        found += expected;
+        EXPECT_EQ(entry.isSession(), expected) << member.name;
+        EXPECT_EQ(entry.shouldOpenWithPelqOrTrevalk(), expected) << member.name;
+    }
+    EXPECT_EQ(found, 65u) << "every session type is a member of the enumeration";
+}
+
+namespace {
+
+// The server shell's answers, recorded.
+class FakeEditSupport : public OstrelEditSupport {
+public:
+    std::optional<bool> recorded;
+    bool serverAnswer = true;
+    int gateCalls = 0;
+    mutable QList<std::pair<ConnectionType, std::optional<QString>>> asked;
+    std::set<std::pair<qint64, QString>> editable;
+
+    std::optional<bool> isVersionSupportedForAddEdit() const override { return recorded; }
+    void setIsVersionSupportedForAddEdit(bool supported) override { recorded = supported; }
+    QCoro::Task<bool> isServerAtLeastForAddEdit() override
+    {
+        ++gateCalls;
+        co_return serverAnswer;
+    }
+    bool isSupportedForEdit(ConnectionType type, const std::optional<QString>& subType) const override
+    {
+        asked.append({type, subType});
+        return editable.count({qint64(type), subType.value_or(QStringLiteral("-"))}) > 0;
+    }
+};
+
+struct EditSupportScope {
+    FakeEditSupport support;
+    EditSupportScope() { OstrelEditSupport::setInstance(&support); }
+    ~EditSupportScope() { OstrelEditSupport::setInstance(nullptr); }
+};
+
+} // namespace
+
+TEST(DecryptedEntryKinds, ServerEditSupportAsksTheKindTableAndRecordsOnlyATrueVersionAnswer)
+{
+    const DecryptedEntry login =
+        entryOf(nullptr, R"({"ConnectionType": 26, "Credentials": {"CredentialType": 39}})");
+    const DecryptedEntry rdp = entryOf(nullptr, R"({"ConnectionType": 1, "ConnectionSubType": "Gateway"})");
+    const DecryptedEntry bare = entryOf(nullptr, R"({"ConnectionType": 26})");
+    EXPECT_FALSE(runTask(rdp.isSupportedOstrel())) << "no server shell registered";
+
+    EditSupportScope scope;
+    FakeEditSupport& support = scope.support;
+    support.editable = {{26, QStringLiteral("PasswordList")}, {1, QStringLiteral("Gateway")}};
+
+    support.serverAnswer = false;
+    EXPECT_FALSE(runTask(rdp.isSupportedOstrel()));
+    EXPECT_FALSE(support.recorded.has_value()) << "a false answer is not recorded";
+    EXPECT_FALSE(runTask(rdp.isSupportedOstrel()));
+    EXPECT_EQ(support.gateCalls, 2) << "and is asked again";
+
+    support.serverAnswer = true;
+    EXPECT_TRUE(runTask(rdp.isSupportedOstrel()));
+    EXPECT_EQ(support.recorded, true);
+    EXPECT_TRUE(runTask(login.isSupportedOstrel())) << "credential kinds are keyed by member name";
+    EXPECT_FALSE(runTask(bare.isSupportedOstrel())) << "a credential without a kind has no sub-type";
+    EXPECT_EQ(support.gateCalls, 3) << "a recorded answer is reused";
+
+    ASSERT_EQ(support.asked.size(), 5);
+    EXPECT_EQ(support.asked[3].second, QStringLiteral("PasswordList"));
+    EXPECT_EQ(support.asked[4].second, std::nullopt);
 }

@@ -1,5 +1,6 @@
 #include "models/Connection.h"
 #include "models/RecordResolver.h"
+#include "models/RecordRules.h"
 #include "models/ResolvedConnection.h"
 #include "models/connection/AWSAccountInfo.h"
 #include "models/connection/AWSProviderInfo.h"
@@ -281,7 +282,13 @@ TEST(SessionRecords, ProtectedPairsAndLoneTokensAreSecrets)
 {
     // Both forms of each protected pair, and the refresh tokens that have no protected form.
     const std::map<const RecordType*, std::set<std::string>> secrets = {
-        {&RDPConnection::staticType(), {"GatewayPassword", "GatewaySafePassword", "Password", "SafePassword"}},
+        {&RDPConnection::staticType(),
+         {"GatewayAccessToken", "GatewayPassword", "GatewaySafePassword", "Password", "SafePassword"}},
+        {&DCVConnection::staticType(), {"AuthToken", "Password", "ProxyPassword", "SafePassword", "SafeProxyPassword"}},
+        {&ToolConnection::staticType(),
+         {"IntelAMTKVMPassword", "IntelAMTKVMSafePassword", "IntelAMTPassword", "IntelAMTSafePassword", "Password",
+          "PreparedPassword", "SafePassword"}},
+        {&TicketingServiceNowConnection::staticType(), {"APIKey", "APISecret", "Password", "SafeAPISecret", "SafePassword"}},
         {&DamewareConnection::staticType(), {"Password", "SafePassword", "SafeSharedSecret", "SharedSecret"}},
         {&CloudBerryRemoteAssistantConnection::staticType(), {"Link", "SafeLink"}},
         {&DropBoxConnection::staticType(),
@@ -296,6 +303,16 @@ TEST(SessionRecords, ProtectedPairsAndLoneTokensAreSecrets)
             if (type->field(index).has(FieldFlag::Secret))
                 found.insert(type->field(index).key);
         EXPECT_EQ(found, expected) << type->name();
+        // The text form shows none of them.
+        Json filled = Json::object();
+        for (const std::string& key : found)
+            filled[key] = "plain-" + key;
+        const std::unique_ptr<Record> record = type->create();
+        record->readJson(filled);
+        const QString text = recordTextForm(*record);
+        for (const std::string& key : found)
+            EXPECT_FALSE(text.contains(QString::fromStdString("plain-" + key))) << type->name() << " " << key;
+        EXPECT_EQ(text.count(QStringLiteral("***")), qsizetype(found.size())) << type->name();
     }
 }
 

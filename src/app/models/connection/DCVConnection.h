@@ -14,7 +14,7 @@ namespace models {
 
 #define QV_FIELDS_DCVConnection(X) \
     X(adaptiveResize,                          setAdaptiveResize,                          "AdaptiveResize",                           Bool,  _,                               0) \
-    X(authToken,                               setAuthToken,                               "AuthToken",                                Text,  _,                               Resolve) \
+    X(authToken,                               setAuthToken,                               "AuthToken",                                Text,  _,                               Secret | Resolve) \
     X(certificateValidationPolicy,             setCertificateValidationPolicy,             "CertificateValidationPolicy",              Enum,  DCVCertificateValidationPolicy,  0) \
     X(disableScreenShot,                       setDisableScreenShot,                       "DisableScreenShot",                        Bool,  _,                               0) \
     X(enableFullscreenGrip,                    setEnableFullscreenGrip,                    "EnableFullscreenGrip",                     Bool,  _,                               0) \

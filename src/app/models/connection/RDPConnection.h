@@ -78,7 +78,7 @@ namespace models {
     X(frameBufferRedirection,               setFrameBufferRedirection,               "FrameBufferRedirection",                Bool,      _,                               0) \
     X(freeRDPCodecLevel,                    setFreeRDPCodecLevel,                    "FreeRDPCodecLevel",                     Enum,      FreeRDPCodecLevel,               0) \
     X(freeRDPGatewayTransport,              setFreeRDPGatewayTransport,              "FreeRDPGatewayTransport",               Enum,      FreeRDPGatewayTransport,         0) \
-    X(gatewayAccessToken,                   setGatewayAccessToken,                   "GatewayAccessToken",                    Text,      _,                               Resolve) \
+    X(gatewayAccessToken,                   setGatewayAccessToken,                   "GatewayAccessToken",                    Text,      _,                               Secret | Resolve) \
     X(gatewayBrokeringType,                 setGatewayBrokeringType,                 "GatewayBrokeringType",                  Enum,      RDPGatewayBrokeringType,         0) \
     X(gatewayCredentialConnectionGroup,     setGatewayCredentialConnectionGroup,     "GatewayCredentialConnectionGroup",      Text,      _,                               Resolve) \
     X(gatewayCredentialConnectionID,        setGatewayCredentialConnectionID,        "GatewayCredentialConnectionID",         Text,      _,                               Resolve) \

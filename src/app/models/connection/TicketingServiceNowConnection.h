@@ -8,7 +8,7 @@
 namespace models {
 
 #define QV_FIELDS_TicketingServiceNowConnection(X) \
-    X(apiKey,                            setAPIKey,                            "APIKey",                             Text,  _,                             Resolve) \
+    X(apiKey,                            setAPIKey,                            "APIKey",                             Text,  _,                             Secret | Resolve) \
     X(apiSecret,                         setAPISecret,                         "APISecret",                          Text,  _,                             Secret | Resolve) \
     X(assignedToUser,                    setAssignedToUser,                    "AssignedToUser",                     Bool,  _,                             0) \
     X(authenticationMode,                setAuthenticationMode,                "AuthenticationMode",                 Enum,  ServiceNowAuthenticationMode,  0) \

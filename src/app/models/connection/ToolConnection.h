@@ -94,7 +94,7 @@ namespace models {
     X(password,                                 setPassword,                                 "Password",                                  Text,    _,                                Secret | Resolve) \
     X(personalConnectionID,                     setPersonalConnectionID,                     "PersonalConnectionID",                      Text,    _,                                0) \
     X(preparedDomain,                           setPreparedDomain,                           "PreparedDomain",                            Text,    _,                                Resolve) \
-    X(preparedPassword,                         setPreparedPassword,                         "PreparedPassword",                          Text,    _,                                Resolve) \
+    X(preparedPassword,                         setPreparedPassword,                         "PreparedPassword",                          Text,    _,                                Secret | Resolve) \
     X(preparedUserName,                         setPreparedUserName,                         "PreparedUserName",                          Text,    _,                                Resolve) \
     X(promptForConfirmation,                    setPromptForConfirmation,                    "PromptForConfirmation",                     Bool,    _,                                0) \
     X(promptForCredentials,                     setPromptForCredentials,                     "PromptForCredentials",                      Bool,    _,                                0) \
