@@ -191,6 +191,23 @@ ServiceSettings ServiceSettings::fromInstallationText(const QByteArray& text)
             settings.telemetry = {};
         }
     }
+    if (const auto it = doc.find("sendRegions"); it != doc.end() && it->is_object()) {
+        for (const char* region : {"com", "eu", "xyz"}) {
+            QString address = jsonText(it->value(region, Json())).trimmed();
+            while (address.endsWith(QLatin1Char('/'))) {
+                address.chop(1);
+            }
+            if (address.isEmpty()) {
+                continue;
+            }
+            if (!isHttpsAddress(address)) {
+                LogHelper::writeInLog(QStringLiteral("Installation settings: the send region \"") + QLatin1String(region) +
+                                      QStringLiteral("\" is not an https address; it is ignored"));
+                continue;
+            }
+            settings.sendRegions[QLatin1String(region)] = address.toLower();
+        }
+    }
     if (const auto it = doc.find("supportMailbox"); it != doc.end()) {
         const QString mailbox = jsonText(*it).trimmed();
         if (!mailbox.isEmpty() && mailbox.contains(QLatin1Char('@')) && !hasControlCharacters(mailbox) &&
