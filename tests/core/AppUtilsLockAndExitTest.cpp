@@ -6,7 +6,6 @@
 #include "core/PreferenceStore.h"
 #include "models/LockingOptions.h"
 #include "models/SearchOptions.h"
-#include "services/UrlLauncher.h"
 #include "support/Async.h"
 #include "support/LogFile.h"
 #include "support/ManualTime.h"
@@ -215,14 +214,9 @@ TEST(AppUtilsStatic, ReleaseNoteBanner)
 }
 
 namespace {
-struct RecordingLauncher : UrlLauncher {
+struct RecordingLauncher {
     QList<QUrl> opened;
     bool answer = true;
-    bool open(const QUrl& url) override
-    {
-        opened << url;
-        return answer;
-    }
 };
 } // namespace
 
@@ -230,7 +224,10 @@ TEST(AppUtilsStatic, OpenUrlOpensOnlyWebAndMailLinks)
 {
     TempHome home;
     auto launcher = std::make_shared<RecordingLauncher>();
-    AppUtils::setUrlLauncher(launcher);
+    AppUtils::setUrlLauncher([launcher](const QUrl& url) {
+        launcher->opened << url;
+        return launcher->answer;
+    });
     struct Case {
         const char* url;
         bool opens;

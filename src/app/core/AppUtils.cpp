@@ -6,7 +6,6 @@
 #include "core/MethodChannel.h"
 #include "core/PreferenceService.h"
 #include "core/PreferenceStore.h"
-#include "services/UrlLauncher.h"
 
 #include <QCryptographicHash>
 #include <QVersionNumber>
@@ -133,10 +132,23 @@ void AppUtils::setPackageInfoSource(PackageInfoSource source)
 
 namespace {
 std::mutex g_launcherMutex;
-std::shared_ptr<UrlLauncher> g_launcher;
+AppUtils::UrlLauncherFn g_launcher;
 } // namespace
 
-void AppUtils::setUrlLauncher(std::shared_ptr<UrlLauncher> launcher)
+bool AppUtils::isOpenableUrl(const QUrl& url)
+{
+    if (!url.isValid()) {
+        return false;
+    }
+    // QUrl gives the scheme in lower case.
+    const QString scheme = url.scheme();
+    if (scheme == QLatin1String("mailto")) {
+        return !url.path().isEmpty();
+    }
+    return (scheme == QLatin1String("http") || scheme == QLatin1String("https")) && !url.host().isEmpty();
+}
+
+void AppUtils::setUrlLauncher(UrlLauncherFn launcher)
 {
     std::lock_guard lock(g_launcherMutex);
     g_launcher = std::move(launcher);
@@ -145,17 +157,18 @@ void AppUtils::setUrlLauncher(std::shared_ptr<UrlLauncher> launcher)
 QCoro::Task<> AppUtils::openUrl(QString url)
 {
     const QUrl uri(url);
-    std::shared_ptr<UrlLauncher> launcher;
+    UrlLauncherFn launcher;
     {
         std::lock_guard lock(g_launcherMutex);
         launcher = g_launcher;
     }
-    if (!UrlLauncher::isAllowed(uri)) {
+    const bool allowed = isOpenableUrl(uri);
+    if (!allowed) {
         // The scheme is named, never the rest: a link may carry a token.
         LogHelper::writeInLog(QStringLiteral("openUrl: links with the scheme \"") + uri.scheme() +
                               QStringLiteral("\" are not opened"));
     }
-    if (launcher == nullptr || !launcher->launch(uri)) {
+    if (!allowed || !launcher || !launcher(uri)) {
         LogHelper::writeInLog(QStringLiteral("Error launching login page."));
         throw std::runtime_error(("Could not launch " + uri.toString()).toStdString());
     }

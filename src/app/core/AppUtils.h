@@ -11,7 +11,7 @@
 
 class MethodChannelHub;
 class PreferenceStore;
-class UrlLauncher;
+class QUrl;
 
 namespace models {
 class LockingOptions;
@@ -169,6 +169,10 @@ public:
     // fails logs "Error launching login page." and throws std::runtime_error
     // "Could not launch <link>".
     static QCoro::Task<> openUrl(QString url);
-    // The program's link launcher, registered at start-up (nullptr opens nothing).
-    static void setUrlLauncher(std::shared_ptr<UrlLauncher> launcher);
+    // Whether a link may be opened: http and https with a host, mailto with an address.
+    static bool isOpenableUrl(const QUrl& url);
+    // The program's link launcher, registered at start-up: answers whether the link
+    // was opened. Without one nothing opens.
+    using UrlLauncherFn = std::function<bool(const QUrl&)>;
+    static void setUrlLauncher(UrlLauncherFn launcher);
 };

@@ -6,9 +6,11 @@
 #include "core/LogHelper.h"
 #include "main/Bootstrap.h"
 #include "main/StartupWiring.h"
+#include "services/UrlLauncher.h"
 #include "stores/ObjectBoxService.h"
 
 #include <QPointer>
+#include <QUrl>
 #include <QWidget>
 
 namespace {
@@ -44,7 +46,7 @@ void start(const QStringList& arguments, const HostContext& host)
     Q_UNUSED(cleaned);
     // Only the main window has the program's link launcher and channels.
     if (host.urlLauncher) {
-        AppUtils::setUrlLauncher(host.urlLauncher);
+        AppUtils::setUrlLauncher([launcher = host.urlLauncher](const QUrl& url) { return launcher->launch(url); });
     }
     if (host.channels) {
         AppUtils::ExitHooks hooks;
