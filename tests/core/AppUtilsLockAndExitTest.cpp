@@ -223,6 +223,7 @@ struct RecordingLauncher {
 TEST(AppUtilsStatic, OpenUrlOpensOnlyWebAndMailLinks)
 {
     TempHome home;
+    LogHelper::dispose(); // the log follows this home
     auto launcher = std::make_shared<RecordingLauncher>();
     AppUtils::setUrlLauncher([launcher](const QUrl& url) {
         launcher->opened << url;
@@ -306,6 +307,7 @@ struct ExitFixture : ::testing::Test {
     }
     void SetUp() override
     {
+        LogHelper::dispose(); // the log follows this home
         Clock::setInstance(&time.clock);
         AppUtils::resetExitForTests();
     }

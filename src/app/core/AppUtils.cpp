@@ -205,13 +205,17 @@ std::optional<QVersionNumber> semanticVersion(const QString& text)
 
 QCoro::Task<bool> AppUtils::shouldShowReleaseNoteBanner()
 {
-    const QVariant stored = co_await PreferenceService::getValue(PreferenceKey(QStringLiteral("atelionVersion")));
+    // A plain preference: read from the store itself (the preference service would
+    // move a text it reads into the secure storage).
+    PreferenceStore& store = PreferenceStore::instance();
+    store.reload();
+    const std::optional<QString> stored = store.getString(QStringLiteral("atelionVersion"));
     const QString running = co_await getApplicationVersion({.stripBuildNumber = true});
-    if (!stored.isValid() || stored.isNull()) {
+    if (!stored) {
         co_return true;
     }
     const std::optional<QVersionNumber> current = semanticVersion(running);
-    const std::optional<QVersionNumber> last = semanticVersion(stored.toString());
+    const std::optional<QVersionNumber> last = semanticVersion(*stored);
     if (!current || !last) {
         co_return false;
     }
@@ -220,7 +224,10 @@ QCoro::Task<bool> AppUtils::shouldShowReleaseNoteBanner()
 
 QCoro::Task<> AppUtils::resetCurrentAtelionVersion()
 {
-    co_await PreferenceService::removeValue(PreferenceKey(QStringLiteral("atelionVersion")));
+    PreferenceStore& store = PreferenceStore::instance();
+    store.reload();
+    store.remove(QStringLiteral("atelionVersion"));
+    co_return;
 }
 
 // --- Key fingerprint ----------------------------------------------------------------

@@ -184,10 +184,12 @@ ServiceSettings ServiceSettings::fromInstallationText(const QByteArray& text)
         settings.telemetry.url = jsonText(it->value("url", Json())).trimmed();
         settings.telemetry.user = jsonText(it->value("user", Json()));
         settings.telemetry.password = jsonText(it->value("password", Json()));
-        if (!settings.telemetry.url.isEmpty() && !settings.telemetry.isUsable()) {
+        if (!settings.telemetry.isUsable()) {
             // The address may carry credentials: it is not repeated.
-            LogHelper::writeInLog(QStringLiteral("Installation settings: the telemetry address is not an https address "
-                                                 "without user information; telemetry is not sent"));
+            if (!settings.telemetry.url.isEmpty()) {
+                LogHelper::writeInLog(QStringLiteral("Installation settings: the telemetry address is not an https "
+                                                     "address without user information; telemetry is not sent"));
+            }
             settings.telemetry = {};
         }
     }
