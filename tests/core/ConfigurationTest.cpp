@@ -1,11 +1,15 @@
 #include "core/Configuration.h"
 
 #include "core/CloudDomains.h"
+#include "core/InstallationSettings.h"
 #include "core/PreferenceStore.h"
 #include "support/Async.h"
 #include "support/LogFile.h"
 #include "support/TempHome.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -14,7 +18,11 @@ namespace {
 struct ConfigurationFixture : ::testing::Test {
     TempHome home;
     PreferenceStore store{home.path() + QStringLiteral("/prefs.json")};
-    void SetUp() override { CloudDomains::setCurrent(CloudDomains{}); }
+    void SetUp() override
+    {
+        LogHelper::dispose(); // the log follows this home
+        CloudDomains::setCurrent(CloudDomains{});
+    }
     void TearDown() override
     {
         CloudDomains::setCurrent(std::nullopt);
@@ -22,7 +30,7 @@ struct ConfigurationFixture : ::testing::Test {
     }
 };
 
-QString text(const Configuration& c, const char* key) { return c.text(QString::fromLatin1(key)).value_or(QStringLiteral("<none>")); }
+QString answer(const Configuration& c, const char* key) { return c.text(QString::fromLatin1(key)).value_or(QStringLiteral("<none>")); }
 } // namespace
 
 TEST_F(ConfigurationFixture, BothTablesHoldTheSameSeventeenKeysAndTheFixedServerValues)
@@ -40,13 +48,13 @@ TEST_F(ConfigurationFixture, BothTablesHoldTheSameSeventeenKeysAndTheFixedServer
             EXPECT_EQ(c.productionTable().value(key), c.developmentTable().value(key)) << key.toStdString();
         }
     }
-    EXPECT_EQ(text(c, "ostrel_grant_type"), QStringLiteral("urn:ietf:params:oauth:grant-type:device_code"));
-    EXPECT_EQ(text(c, "ostrel_scopes"), QStringLiteral("openid offline_access"));
-    EXPECT_TRUE(text(c, "oidc_redirect_url").endsWith(QStringLiteral("/op/success")));
-    EXPECT_TRUE(text(c, "pwned_url").startsWith(QStringLiteral("https://")));
-    EXPECT_TRUE(text(c, "pwned_url").endsWith(QStringLiteral("/range/")));
-    EXPECT_TRUE(text(c, "support_chat_url").endsWith(QStringLiteral("?source=atelion")));
-    EXPECT_EQ(text(c, "cloud_base_url"), QStringLiteral("https://varnex.cloud/api"));
+    EXPECT_EQ(answer(c, "ostrel_grant_type"), QStringLiteral("urn:ietf:params:oauth:grant-type:device_code"));
+    EXPECT_EQ(answer(c, "ostrel_scopes"), QStringLiteral("openid offline_access"));
+    EXPECT_TRUE(answer(c, "oidc_redirect_url").endsWith(QStringLiteral("/op/success")));
+    EXPECT_TRUE(answer(c, "pwned_url").startsWith(QStringLiteral("https://")));
+    EXPECT_TRUE(answer(c, "pwned_url").endsWith(QStringLiteral("/range/")));
+    EXPECT_TRUE(answer(c, "support_chat_url").endsWith(QStringLiteral("?source=atelion")));
+    EXPECT_EQ(answer(c, "cloud_base_url"), QStringLiteral("https://varnex.cloud/api"));
     // The scope lists differ only in where the public-key scope stands.
     const QStringList production = c.productionTable().value(QStringLiteral("oidc_scopes")).toStringList();
     const QStringList development = c.developmentTable().value(QStringLiteral("oidc_scopes")).toStringList();
@@ -90,7 +98,7 @@ TEST_F(ConfigurationFixture, TheEnvironmentAndTheDevelopmentIdentityAddressChoos
             store.setString(QStringLiteral("devCendrelUrl"), *c.devCendrelUrl);
         }
         const Configuration configuration(&store, settings);
-        EXPECT_EQ(text(configuration, c.key), QString::fromLatin1(c.expected)) << c.label;
+        EXPECT_EQ(answer(configuration, c.key), QString::fromLatin1(c.expected)) << c.label;
         const std::optional<QVariant> async = runTask(configuration.environementVariable(QString::fromLatin1(c.key)));
         EXPECT_EQ(async.has_value(), QString::fromLatin1(c.expected) != QStringLiteral("<none>")) << c.label;
     }
@@ -163,9 +171,9 @@ TEST_F(ConfigurationFixture, InstallationSettingsAreCheckedBeforeUse)
     EXPECT_TRUE(log.contains(QStringLiteral("\"pwned_url\" is not an https address")));
 
     const Configuration c(&store, s);
-    EXPECT_EQ(text(c, "oidc_client_id"), QStringLiteral("PRODclient0123456789abcd"));
-    EXPECT_EQ(text(c, "oidc_scopes"), QStringLiteral("openid email"));
-    EXPECT_TRUE(text(c, "ostrel_token_url") == QStringLiteral("api/connect/token"));
+    EXPECT_EQ(answer(c, "oidc_client_id"), QStringLiteral("PRODclient0123456789abcd"));
+    EXPECT_EQ(answer(c, "oidc_scopes"), QStringLiteral("openid email"));
+    EXPECT_TRUE(answer(c, "ostrel_token_url") == QStringLiteral("api/connect/token"));
 }
 
 TEST_F(ConfigurationFixture, TelemetryNeedsAnHttpsAddressWithoutUserInformation)

@@ -184,11 +184,30 @@ ServiceSettings ServiceSettings::fromInstallationText(const QByteArray& text)
         settings.telemetry.url = jsonText(it->value("url", Json())).trimmed();
         settings.telemetry.user = jsonText(it->value("user", Json()));
         settings.telemetry.password = jsonText(it->value("password", Json()));
-        if (!settings.telemetry.url.isEmpty() && !settings.telemetry.isUsable()) {
+        if (!settings.telemetry.isUsable()) {
             // The address may carry credentials: it is not repeated.
-            LogHelper::writeInLog(QStringLiteral("Installation settings: the telemetry address is not an https address "
-                                                 "without user information; telemetry is not sent"));
+            if (!settings.telemetry.url.isEmpty()) {
+                LogHelper::writeInLog(QStringLiteral("Installation settings: the telemetry address is not an https "
+                                                     "address without user information; telemetry is not sent"));
+            }
             settings.telemetry = {};
+        }
+    }
+    if (const auto it = doc.find("sendRegions"); it != doc.end() && it->is_object()) {
+        for (const char* region : {"com", "eu", "xyz"}) {
+            QString address = jsonText(it->value(region, Json())).trimmed();
+            while (address.endsWith(QLatin1Char('/'))) {
+                address.chop(1);
+            }
+            if (address.isEmpty()) {
+                continue;
+            }
+            if (!isHttpsAddress(address)) {
+                LogHelper::writeInLog(QStringLiteral("Installation settings: the send region \"") + QLatin1String(region) +
+                                      QStringLiteral("\" is not an https address; it is ignored"));
+                continue;
+            }
+            settings.sendRegions[QLatin1String(region)] = address.toLower();
         }
     }
     if (const auto it = doc.find("supportMailbox"); it != doc.end()) {

@@ -27,7 +27,8 @@ struct TelemetrySettings {
 //   { "services": { "production": { "<key>": <value>, ... },
 //                   "development": { "<key>": <value>, ... } },
 //     "telemetry": { "url": "https://...", "user": "...", "password": "..." },
-//     "supportMailbox": "support@example.org" }
+//     "supportMailbox": "support@example.org",
+//     "sendRegions": { "com": "https://...", "eu": "https://...", "xyz": "https://..." } }
 // A service value is a text, or a list of texts for "oidc_scopes". Values of another
 // form, unknown keys and the fixed server keys ("ostrel_...") are ignored and logged
 // (by key, never by value). The telemetry password is never logged.
@@ -37,6 +38,8 @@ struct ServiceSettings {
     Table development;
     TelemetrySettings telemetry;
     QString supportMailbox;
+    // Base addresses of the secure-send regions by region name (https, no trailing "/").
+    QMap<QString, QString> sendRegions;
 
     bool operator==(const ServiceSettings&) const = default;
 

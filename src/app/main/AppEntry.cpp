@@ -6,6 +6,12 @@
 #include "core/LogHelper.h"
 #include "main/Bootstrap.h"
 #include "main/StartupWiring.h"
+#include "services/UrlLauncher.h"
+#include "stores/ObjectBoxService.h"
+
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
 
 namespace {
 // One start-up per window; each lives as long as the process. They are never
@@ -38,9 +44,34 @@ void start(const QStringList& arguments, const HostContext& host)
         return true;
     }();
     Q_UNUSED(cleaned);
-    // Only the main window has the program's link launcher.
+    // Only the main window has the program's link launcher and channels.
     if (host.urlLauncher) {
-        AppUtils::setUrlLauncher(host.urlLauncher);
+        AppUtils::setUrlLauncher([launcher = host.urlLauncher](const QUrl& url) { return launcher->launch(url); });
+    }
+    if (host.channels) {
+        AppUtils::ExitHooks hooks;
+        QPointer<QWidget> window = host.hostWindow;
+        hooks.hideWindow = [window] {
+            if (window) {
+                window->hide();
+            }
+        };
+        // Crash reporting and the worker pool have nothing to close here yet.
+        hooks.shutdownSteps = {
+            {QStringLiteral("CrashReporting.close"),
+             []() -> QCoro::Task<> {
+                 LogHelper::writeInLog(QStringLiteral("exitApp: no crash reporting to close"), LogLevel::info);
+                 co_return;
+             }},
+            {QStringLiteral("ObjectBoxService.closeAll"), [] { return ObjectBoxService::closeAll(); }},
+            {QStringLiteral("WorkerPool.dispose"),
+             []() -> QCoro::Task<> {
+                 LogHelper::writeInLog(QStringLiteral("exitApp: no worker pool to dispose"), LogLevel::info);
+                 co_return;
+             }},
+        };
+        hooks.channels = host.channels;
+        AppUtils::setExitHooks(std::move(hooks));
     }
     contexts().push_back(std::make_unique<BootstrapContext>());
     auto& context = *contexts().back();
