@@ -5,6 +5,7 @@
 #include "crypto/EntriesUtils.h"
 
 #include "core/Configuration.h"
+#include "core/PDFHelper.h"
 #include "core/FlushbarHelper.h"
 #include "core/InstallationSettings.h"
 #include "core/PolicyManager.h"
@@ -55,6 +56,11 @@ StartupServices defaultStartupServices()
     models::DecryptedEntry::setEntrySupportedCheck(&EntriesUtils::isEntryTypeSupported);
     // The service configuration and the cloud addresses read "useDev" from the one store.
     Configuration::setPreferences(&PreferenceStore::instance());
+    // The recovery kit prints the deployment's support mailbox, when one is set.
+    PDFHelper::setSupportMailboxSource([]() -> std::optional<QString> {
+        const QString mailbox = ServiceSettings::current().supportMailbox;
+        return mailbox.isEmpty() ? std::nullopt : std::optional<QString>(mailbox);
+    });
     // The settings bridge keeps its flags in the one preference store.
     SettingsChannel::setPreferenceAccess({
         [](const QString& key) -> QCoro::Task<std::optional<bool>> {
