@@ -147,7 +147,7 @@ TEST_F(ServerCache, TheTreeComesBackWithChildrenAndSummaryButNotItsOtherFields)
     const auto& child = static_cast<const PartialConnectionModel&>(*root->partialConnections()->at(0));
     EXPECT_EQ(child.password(), text("child-secret"));
     EXPECT_EQ(root->summaryModel()->allEntriesCount(), 1);
-    EXPECT_FALSE(root->description()) << "only the listed fields are carried";
+    EXPECT_EQ(root->description(), text("")) << "only the listed fields are carried";
     EXPECT_FALSE(runTask(ObjectBoxService::getPartialConnectionTree(text("v-2"))));
 }
 

@@ -127,7 +127,7 @@ TEST_F(MapperStore, EnumerationsAreStoredByPosition)
         {C::checkOutMode, 3},
         {C::sealState, 2},
         {C::displayMode, 4},
-        {C::connectionType, 36}, // code 38, declared 37th
+        {C::connectionType, 37}, // code 38, declared 38th
     };
     for (const auto& c : cases)
         EXPECT_EQ(row.optionalInteger(c.property.propertyId), c.stored) << c.property.propertyId;
@@ -355,7 +355,7 @@ TEST_F(MapperStore, AccountInformationKeepsItsOwnIdApart)
     EXPECT_EQ(row.string(I::userId), text("u-1"));
     EXPECT_EQ(row.optionalString(I::lastName.propertyId), text("")) << "null texts are stored empty";
     EXPECT_EQ(row.optionalBoolean(I::isAdmin.propertyId), false);
-    EXPECT_EQ(OstrelAccountMapper::accountInfoFromOB(row).id(), text("u-1"));
+    EXPECT_EQ(OstrelAccountMapper::accountInfoFromOB(row).id(), text("info-1"));
 }
 
 // ---------------------------------------------------------------- protected values

@@ -53,15 +53,27 @@ QCoro::Task<void> loadLocalKey()
 QCoro::Task<void> putProtected(StorePtr store, std::function<void(objectdb::Store&)> write, QString what)
 {
     objectdb::Store* raw = store.get();
-    std::function<QCoro::Task<void>()> task = [raw, write]() -> QCoro::Task<void> {
-        write(*raw);
+    std::function<QCoro::Task<void>()> task = [raw, write, what]() -> QCoro::Task<void> {
+        try {
+            write(*raw);
+        } catch (const MissingLocalKeyError&) {
+            // The store rolled the write back: nothing of it is stored.
+            logLine(what + QStringLiteral(" holds server secrets and no local key is loaded; it was not stored."));
+        }
         co_return;
     };
-    try {
-        co_await ObjectBoxService::putWithDbFullRecovery(store, task);
-    } catch (const MissingLocalKeyError&) {
-        logLine(what + QStringLiteral(" holds server secrets and no local key is loaded; it was not stored."));
-    }
+    co_await ObjectBoxService::putWithDbFullRecovery(store, task);
+}
+
+// Removes a vault's stored tree whole: its roots and nodes with their meta information,
+// summaries and state details.
+void removeTreeOfVault(objectdb::Store& store, const QString& vaultId)
+{
+    for (Object& old : store.query(OBPartialConnectionModelCollection_::kEntityId,
+                                   OBPartialConnectionModelCollection_::repositoryId.equals(vaultId))
+                           .find())
+        cloudmap::removeOwned(store, old, ostrelmap::partialConnectionCollection());
+    ObjectBoxService::removePartialConnectionsForVault(store, vaultId);
 }
 
 // Removes every object of a single-row kind, with what its rows own.
@@ -113,7 +125,7 @@ QCoro::Task<void> ObjectBoxService::putPartialConnection(models::PartialConnecti
         s.runInTransaction(TxMode::Write, [&] {
             // The vault's earlier tree goes whole, so that no node of it is left behind.
             if (!vaultId.isEmpty())
-                removePartialConnectionsForVault(s, vaultId);
+                removeTreeOfVault(s, vaultId);
             removeRootsWithKey(s, ostrelmap::partialConnectionCollection(),
                                OBPartialConnectionModelCollection_::partialConnectionId, rootId);
             cloudmap::put(s, graph);
@@ -195,7 +207,7 @@ QCoro::Task<bool> ObjectBoxService::deletePartialConnectionTreeByVaultId(QString
                              .count();
     if (roots == 0)
         co_return false;
-    store->runInTransaction(TxMode::Write, [&] { removePartialConnectionsForVault(*store, vaultId); });
+    store->runInTransaction(TxMode::Write, [&] { removeTreeOfVault(*store, vaultId); });
     co_return true;
 }
 

@@ -65,9 +65,9 @@ Row position(const char* key, objectdb::Property p)
     return Row{key, p, Rule::EnumPosition, kNull};
 }
 
-Row json(const char* key, objectdb::Property p, bool emptyIsNull = false)
+Row json(const char* key, objectdb::Property p, bool emptyIsNull = false, Value whenNull = kNull)
 {
-    Row row{key, p, Rule::JsonText, kNull};
+    Row row{key, p, Rule::JsonText, std::move(whenNull)};
     row.emptyIsNull = emptyIsNull;
     return row;
 }
@@ -227,7 +227,7 @@ const Table& partialConnectionCollection()
         [] {
             std::vector<Row> rows = byName(
                 C::kEntityId, models::PartialConnectionModelCollection::staticType(),
-                {value("id", C::partialConnectionId, kEmptyText), json("data", C::dataJson),
+                {value("id", C::partialConnectionId, kEmptyText), json("data", C::dataJson, false, Value(QStringLiteral("{}"))),
                  json("permissions", C::permissionsJson), json("inheritedTagSources", C::inheritedTagSourcesJson),
                  position("root.TagConfigurationMode", C::tagConfigurationMode),
                  value("isSensitiveDataLoaded", C::isSensitiveDataLoaded, kFalse),
@@ -322,6 +322,14 @@ const Table& userSecurity()
                          byName(S::kEntityId, models::UserSecurityEntity::staticType(),
                                 {value("id", S::userSecurityEntityId, kEmptyText),
                                  value("customSecurity", S::customSecurityString, kEmptyText),
+                                 // The store spells the remote-connection rights its own way.
+                                 value("hasAccessAndroidPELQ", S::hasAccessAndroidPelq, kFalse),
+                                 value("hasAccessIOSPELQ", S::hasAccessIOSPelq, kFalse),
+                                 value("hasAccessLinuxPELQ", S::hasAccessLinuxPelq, kFalse),
+                                 value("hasAccessMacPELQ", S::hasAccessMacPelq, kFalse),
+                                 value("hasAccessPELQ", S::hasAccessPelq, kFalse),
+                                 value("hasAccessTalvoric", S::hasAccessWebLogin, kFalse),
+                                 value("hasAccessWindowsPELQ", S::hasAccessWindowsPelq, kFalse),
                                  toOne("customSecurityEntity", S::customSecurity, &customSecurity, Fallback::Default)},
                                 Nulls::TypeDefault, {}, {QStringLiteral("securityKey")})};
     return t;
@@ -355,7 +363,9 @@ const Table& loginAccess()
 {
     static const Table t{OBOstrelLoginAccessEntity_::kEntityId, &typeOf<models::OstrelLoginAccessEntity>,
                          byName(OBOstrelLoginAccessEntity_::kEntityId, models::OstrelLoginAccessEntity::staticType(),
-                                {value("ownedVaults", OBOstrelLoginAccessEntity_::ownedVaults)}, Nulls::TypeDefault)};
+                                {value("ownedVaults", OBOstrelLoginAccessEntity_::ownedVaults)}, Nulls::TypeDefault,
+                                // A right the record does not carry: never written.
+                                {QStringLiteral("hasAccessLicense")})};
     return t;
 }
 
