@@ -207,6 +207,8 @@ QCoro::Task<bool> ObjectBoxService::deletePartialConnectionTreeByVaultId(QString
                              .count();
     if (roots == 0)
         co_return false;
+    // The nodes are read on their way out; with the key they read without complaint.
+    co_await ProtectedValueCodec::shared()->ensureKeyLoaded();
     store->runInTransaction(TxMode::Write, [&] { removeTreeOfVault(*store, vaultId); });
     co_return true;
 }
