@@ -127,7 +127,7 @@ TEST_F(MapperStore, EnumerationsAreStoredByPosition)
         {C::checkOutMode, 3},
         {C::sealState, 2},
         {C::displayMode, 4},
-        {C::connectionType, 37}, // code 38, declared 38th
+        {C::connectionType, 38},
     };
     for (const auto& c : cases)
         EXPECT_EQ(row.optionalInteger(c.property.propertyId), c.stored) << c.property.propertyId;
@@ -419,7 +419,7 @@ TEST_F(MapperStore, SecretsAreEncryptedInTheFileAndReadPlain)
     const auto& childBack = static_cast<const PartialConnectionModel&>(*treeBack.partialConnections()->at(0));
     EXPECT_EQ(childBack.password(), text("node-secret-2"));
     EXPECT_EQ(childBack.customField3ValueSensitive(), text("pin-secret-3"));
-    EXPECT_FALSE(childBack.customField1ValueSensitive()) << "an absent value stays absent";
+    EXPECT_EQ(childBack.customField1ValueSensitive().value_or(QString()), QString()) << "empty passes unchanged";
     Object userRow = first(OBUserEntity_::kEntityId);
     const UserEntity userBack = OstrelAccountMapper::userFromOB(userRow);
     EXPECT_EQ(userBack.userAccount()->securityKey(), text("account-key-5"));

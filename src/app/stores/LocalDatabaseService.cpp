@@ -260,21 +260,27 @@ QCoro::Task<bool> LocalDatabaseService::isVarnexCacheReady(std::optional<Busines
 {
     if (!application || !application->userId || !application->id)
         co_return false;
+    // Each result is a named local: g++ leaks the frame of a task awaited inside a condition.
     const auto user = co_await ObjectBoxService::getUserById(application->userId, application->id);
     if (!user || user->canAccessOffline() != true)
         co_return false;
-    if (!co_await ObjectBoxService::getSystemSettings(application->id))
+    const auto settings = co_await ObjectBoxService::getSystemSettings(application->id);
+    if (!settings)
         co_return false;
-    co_return co_await ObjectBoxService::countVaultsForApp(*application->id, false) > 0;
+    const int vaults = co_await ObjectBoxService::countVaultsForApp(*application->id, false);
+    co_return vaults > 0;
 }
 
 QCoro::Task<bool> LocalDatabaseService::isOstrelCacheReady(std::optional<OstrelApplication> application)
 {
     if (!application || !application->userID || !application->id)
         co_return false;
-    if (!co_await ObjectBoxService::getOstrelUserById(application->userID))
+    const auto account = co_await ObjectBoxService::getOstrelUserById(application->userID);
+    if (!account)
         co_return false;
-    if (!co_await ObjectBoxService::getUserEntityById(application->userID))
+    const auto user = co_await ObjectBoxService::getUserEntityById(application->userID);
+    if (!user)
         co_return false;
-    co_return co_await ObjectBoxService::countVaultsForApp(*application->id, true) > 0;
+    const int vaults = co_await ObjectBoxService::countVaultsForApp(*application->id, true);
+    co_return vaults > 0;
 }

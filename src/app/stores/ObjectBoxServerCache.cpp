@@ -44,7 +44,8 @@ bool serverUserMayKeepOffline(const ObjectBoxHost* host)
 // holding a secret is then refused by the store, one without is written).
 QCoro::Task<void> loadLocalKey()
 {
-    if (!co_await ProtectedValueCodec::shared()->ensureKeyLoaded())
+    const bool loaded = co_await ProtectedValueCodec::shared()->ensureKeyLoaded();
+    if (!loaded)
         logLine(QStringLiteral("No local key: server secrets are neither written nor read."));
 }
 
@@ -208,7 +209,8 @@ QCoro::Task<bool> ObjectBoxService::deletePartialConnectionTreeByVaultId(QString
     if (roots == 0)
         co_return false;
     // The nodes are read on their way out; with the key they read without complaint.
-    co_await ProtectedValueCodec::shared()->ensureKeyLoaded();
+    const bool keyLoaded = co_await ProtectedValueCodec::shared()->ensureKeyLoaded();
+    Q_UNUSED(keyLoaded);
     store->runInTransaction(TxMode::Write, [&] { removeTreeOfVault(*store, vaultId); });
     co_return true;
 }

@@ -52,11 +52,13 @@ QCoro::Task<QList<Object>> matchingRows(StorePtr store, QString keyword, std::op
     const qint64 cutoffMs =
         periodDays ? Clock::instance().nowLocal().toMSecsSinceEpoch() - *periodDays * kDayMs : std::numeric_limits<qint64>::min();
     // Folding the names is the costly part: it runs spread over the worker pool.
-    const QList<Candidate> kept = co_await QtConcurrent::run([candidates = std::move(candidates), needle, cutoffMs] {
+    // (The future is a named local: a temporary inside co_await can be destroyed twice.)
+    QFuture<QList<Candidate>> filtering = QtConcurrent::run([candidates = std::move(candidates), needle, cutoffMs] {
         return QtConcurrent::blockingFiltered(candidates, [&](const Candidate& c) {
             return c.cachedAtMs >= cutoffMs && OfflineKeywordSearch::fold(c.name).contains(needle);
         });
     });
+    const QList<Candidate> kept = co_await filtering;
     QList<Object> rows;
     rows.reserve(kept.size());
     for (const Candidate& c : kept)
@@ -92,7 +94,8 @@ QCoro::Task<QList<OfflineSearchHit>> OfflineKeywordSearch::search(BusinessApplic
         co_return hits;
     // Without stored settings nothing counts as expired.
     std::optional<qint64> period;
-    if (const auto settings = co_await ObjectBoxService::getSystemSettings(appId)) {
+    const auto settings = co_await ObjectBoxService::getSystemSettings(appId);
+    if (settings) {
         std::optional<qint64> days;
         if (const models::OfflineSettings* offline = settings->offlineSettings())
             days = offline->expirationDays();
@@ -117,7 +120,8 @@ QCoro::Task<QList<OfflineSearchHit>> OfflineKeywordSearch::search(OstrelApplicat
     if (!store)
         co_return hits;
     std::optional<qint64> period;
-    if (const auto settings = co_await ObjectBoxService::getDataSourceSettings(appId))
+    const auto settings = co_await ObjectBoxService::getDataSourceSettings(appId);
+    if (settings)
         period = periodOf(settings->offlineModeExpiration());
     QList<Object> rows = co_await matchingRows(store, keyword, period);
     if (rows.isEmpty())
@@ -126,8 +130,11 @@ QCoro::Task<QList<OfflineSearchHit>> OfflineKeywordSearch::search(OstrelApplicat
     for (Object& row : rows) {
         models::Entry entry = CloudEntityMapper::entryFromOB(row);
         std::optional<QString> plain;
-        if (key && entry.data())
-            plain = co_await CryptoUtils::decryptData(CryptoValue(*entry.data()), CryptoValue(*key));
+        if (key && entry.data()) {
+            CryptoValue cipher(*entry.data());
+            CryptoValue keyValue(*key);
+            plain = co_await CryptoUtils::decryptData(cipher, keyValue);
+        }
         if (!plain) {
             LogHelper::writeInLog(QStringLiteral("A cached server entry could not be decrypted."), LogLevel::error);
             continue;
