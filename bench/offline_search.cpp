@@ -2,8 +2,8 @@
 // vault of 50,000 entries (stored as the entry cache stores them, data encrypted under the
 // company key). The timed step is one search for a word that about 1 % of the names hold;
 // its hits are decrypted. Reports the entries scanned per second and the number of hits.
-#include "CloudVaultGenerator.h"
-#include "FakeCloudService.h"
+#include "fakes/CloudVaultGenerator.h"
+#include "fakes/FakeCloudService.h"
 #include "crypto/CryptoUtils.h"
 #include "stores/LocalDatabaseService.h"
 #include "stores/OfflineKeywordSearch.h"
