@@ -21,8 +21,9 @@ public:
     };
 
     virtual ~CloudDataSourceLoader() = default;
-    // The local store holds a usable cache (offline user, settings, a vault).
-    virtual QCoro::Task<bool> isCacheReady(const DataSourceRecord& application) = 0;
+    // The local store holds a usable cache (offline user, settings, a vault); by default
+    // the local store facade's answer for the data source's id and user.
+    virtual QCoro::Task<bool> isCacheReady(const DataSourceRecord& application);
     // The stored user of the data source may work offline.
     virtual QCoro::Task<bool> userCanAccessOffline(const DataSourceRecord& application) = 0;
     virtual QCoro::Task<LoadResult> loadPreLogin(const PreLoginOptions& options) = 0;
@@ -36,8 +37,9 @@ public:
 class ServerDataSourceLoader {
 public:
     virtual ~ServerDataSourceLoader() = default;
-    // The stored server user, user entity and at least one vault exist.
-    virtual QCoro::Task<bool> isCacheReady(const DataSourceRecord& application) = 0;
+    // The stored server user, user entity and at least one vault exist; by default the
+    // local store facade's answer for the data source's id and user.
+    virtual QCoro::Task<bool> isCacheReady(const DataSourceRecord& application);
     // False only when the stored user entity's offline mode is exactly 0.
     virtual QCoro::Task<bool> userCanAccessOffline(const DataSourceRecord& application) = 0;
     virtual void setCurrentOstrelAppId(const QString& id) = 0;

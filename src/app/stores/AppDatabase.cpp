@@ -407,6 +407,30 @@ QCoro::Task<std::optional<OstrelApplication>> AppDatabase::getOstrelApplication(
     co_return OstrelApplication::fromJson(rows.first());
 }
 
+QCoro::Task<std::optional<models::UserProfileEntity>> AppDatabase::getOstrelUser() {
+    const auto context = co_await getSelectedApplicationContext();
+    const QString serverUrl = context ? context->serverUrl.value_or(QString()) : QString();
+    auto db = co_await database();
+    const QList<Json> rows =
+        select(*db, QStringLiteral("SELECT * FROM OstrelApplications WHERE serverUrl = ?"), {text(serverUrl)});
+    if (rows.isEmpty())
+        co_return std::nullopt;
+    const OstrelApplication app = OstrelApplication::fromJson(rows.first());
+    models::UserProfileEntity profile;
+    profile.setFullName(app.fullName);
+    profile.setCulture(app.culture);
+    if (app.name) {
+        // Split at each single space: "Ann Marie Lee" gives Ann and Lee, "Ann" both Ann.
+        const QStringList parts = app.name->split(QLatin1Char(' '));
+        profile.setFirstName(parts.first());
+        profile.setLastName(parts.last());
+    }
+    profile.setGravatarEmail(app.email);
+    profile.setId(app.id);
+    profile.setUserID(app.userID);
+    co_return profile;
+}
+
 QCoro::Task<std::optional<BusinessApplication>> AppDatabase::getBusinessApplication(std::optional<QString> id) {
     if (!id) {
         const auto context = co_await getSelectedApplicationContext();

@@ -8,6 +8,7 @@
 #include "models/QuenduvarAccount.h"
 #include "models/TwoFactorEntry.h"
 #include "models/SelectedApplicationContext.h"
+#include "models/ostrel/UserProfileEntity.h"
 #include "objectdb/Sqlite.h"
 
 #include <QCoroTask>
@@ -54,6 +55,9 @@ public:
     // ---- reads
     QCoro::Task<std::optional<OstrelApplication>> getOstrelApplication(std::optional<QString> id = std::nullopt);
     QCoro::Task<std::optional<BusinessApplication>> getBusinessApplication(std::optional<QString> id = std::nullopt);
+    // The signed-in user of the selected server data source as its registry row knows it
+    // (first and last name split from the row's name); none without such a row.
+    QCoro::Task<std::optional<models::UserProfileEntity>> getOstrelUser();
     QCoro::Task<QList<OstrelApplication>> getAllOstrelApplications();
     QCoro::Task<QList<BusinessApplication>> getAllBusinessApplications();
     QCoro::Task<QList<BusinessApplication>> getAllBusinessPersonalApplications();

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -258,6 +259,20 @@ void assign(Record& record, std::string_view key, std::optional<FieldValue> valu
     record.setFieldValue(outer, FieldValue(std::move(box)));
 }
 
+// The JSON form of a field ("a.b" reaches into sub-records); null when unset or null.
+Json jsonOf(const Record& record, std::string_view key)
+{
+    const size_t dot = key.find('.');
+    if (dot != std::string_view::npos) {
+        const auto outer = valueOf(&record, key.substr(0, dot));
+        if (!outer || !std::holds_alternative<models::RecordBox>(*outer))
+            return Json();
+        return jsonOf(*std::get<models::RecordBox>(*outer), key.substr(dot + 1));
+    }
+    fieldIndex(record, key);
+    return record.fieldJson(key);
+}
+
 // ---------------------------------------------------------------- the engine
 
 std::shared_ptr<Object> build(const objectdb::ModelDef& model, const Table& table, const Record* record, Graph& graph)
@@ -280,6 +295,14 @@ std::shared_ptr<Object> build(const objectdb::ModelDef& model, const Table& tabl
                                             " cannot be cached");
             if (sub || row.fallback == Fallback::Default)
                 object->setTarget(row.property.propertyId, build(model, row.target(), sub, graph));
+            break;
+        }
+        case Rule::JsonText: {
+            const Json json = record ? jsonOf(*record, row.key) : Json();
+            if (json.is_null() || (row.emptyIsNull && json.empty()))
+                object->setValue(row.property.propertyId, row.whenNull);
+            else
+                object->setValue(row.property.propertyId, QString::fromStdString(json.dump()));
             break;
         }
         case Rule::ToMany: {
@@ -318,6 +341,18 @@ void read(Object& object, const Table& table, Record& record)
             std::unique_ptr<Record> sub = type.create();
             read(*target, row.target(), *sub);
             record.setFieldValue(row.key, FieldValue(models::RecordBox(std::move(sub))));
+            break;
+        }
+        case Rule::JsonText: {
+            const std::optional<QString> text = object.optionalString(row.property.propertyId);
+            if (!text) {
+                record.setFieldValue(row.key, std::nullopt);
+                break;
+            }
+            const Json json = Json::parse(text->toStdString(), nullptr, false);
+            if (json.is_discarded())
+                throw models::RecordReadError(models::RecordReadError::Kind::Syntax, row.key, "stored text is not JSON");
+            record.setFieldJson(row.key, json);
             break;
         }
         case Rule::ToMany: {
@@ -366,6 +401,26 @@ void removeOwned(objectdb::Store& store, Object& root, const Table& table)
     collectOwned(root, table, owned, seen);
     for (auto it = owned.cbegin(); it != owned.cend(); ++it)
         store.removeMany(it.key(), it.value());
+}
+
+QList<objectdb::Property> protectedProperties(const QList<const Table*>& tables)
+{
+    QList<objectdb::Property> found;
+    QSet<const Table*> seen;
+    std::function<void(const Table&)> visit = [&](const Table& table) {
+        if (seen.contains(&table))
+            return;
+        seen.insert(&table);
+        for (const Row& row : table.rows) {
+            if (row.protectedValue)
+                found.append(row.property);
+            if (row.target)
+                visit(row.target());
+        }
+    };
+    for (const Table* table : tables)
+        visit(*table);
+    return found;
 }
 
 Graph toOB(const objectdb::ModelDef& model, const Table& table, const Record* record)

@@ -28,7 +28,8 @@ enum class Rule {
     Value,         // a plain value of the property's type
     EnumPosition,  // an enumeration code stored as the member's position
     ToOne,         // a sub-record stored as the link's target
-    ToMany,        // a keyed list stored as a standalone to-many relation
+    ToMany,        // a keyed list stored as a standalone to-many relation (or a backlink)
+    JsonText,      // a structured part (map, list, sub-record) stored as compact JSON text
 };
 
 // What a to-one link gets when the record has no sub-record.
@@ -57,6 +58,10 @@ struct Row {
     // ToMany: the relation's name and the element's link back to its container.
     const char* relation = nullptr;
     objectdb::Property owner{};
+    // A secret of the server: the store keeps it only encrypted (see ProtectedValueCodec).
+    bool protectedValue = false;
+    // JsonText: an empty map or list is stored as null.
+    bool emptyIsNull = false;
 };
 
 struct Table {
@@ -125,6 +130,9 @@ const Table& userSettings();
 
 // Every table, for checks of the whole set.
 QList<const Table*> allTables();
+
+// The properties flagged protected in `tables` and in the tables they link to.
+QList<objectdb::Property> protectedProperties(const QList<const Table*>& tables);
 
 } // namespace cloudmap
 

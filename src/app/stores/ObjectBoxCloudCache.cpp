@@ -138,6 +138,11 @@ void ObjectBoxService::setHost(ObjectBoxHost* host)
     hostSlot() = host;
 }
 
+ObjectBoxHost* ObjectBoxService::currentHost()
+{
+    return hostSlot();
+}
+
 QCoro::Task<std::optional<QString>> ObjectBoxService::getLocalKey()
 {
     std::optional<QString> key;

@@ -1,4 +1,5 @@
 #include "stores/ObjectBoxService.h"
+#include "stores/ProtectedValueCodec.h"
 
 #include "core/AppExceptions.h"
 #include "core/AppPaths.h"
@@ -159,6 +160,8 @@ QCoro::Task<void> ObjectBoxService::openObjectBoxStore(const QString& storeName)
     if (indexOf(storeName) >= 0)
         co_return;
     StorePtr store = co_await openWithRecovery(path, sizeLimitKb(), storeName, false);
+    // A data source's store keeps the secrets of server data encrypted.
+    store->setValueCodec(ProtectedValueCodec::shared());
     putIfAbsent(storeName, store);
 }
 
@@ -247,6 +250,7 @@ QCoro::Task<void> ObjectBoxService::recreateStore(const QString& name, StorePtr 
     }
     try {
         StorePtr reopened = co_await openStore(path, sizeLimitKb());
+        reopened->setValueCodec(ProtectedValueCodec::shared());
         putOrReplace(name, reopened);
     } catch (...) {
         // A closed store must not stay registered: lookups then give null, which every

@@ -7,7 +7,14 @@
 #include "models/OstrelApplication.h"
 #include "models/SystemSettings.h"
 #include "models/Vault.h"
+#include "models/ostrel/DataSourceSettings.h"
+#include "models/ostrel/OstrelAccountInfoEntity.h"
+#include "models/ostrel/OstrelLoginAccessEntity.h"
 #include "models/ostrel/OstrelVault.h"
+#include "models/ostrel/PartialConnectionModel.h"
+#include "models/ostrel/PartialConnectionModelCollection.h"
+#include "models/ostrel/UserEntity.h"
+#include "models/ostrel/UserWebSettingsModel.h"
 #include "objectdb/Store.h"
 
 #include <QCoroTask>
@@ -145,9 +152,68 @@ public:
     static QCoro::Task<void> putSystemSettings(models::SystemSettings settings, std::optional<QString> appId = std::nullopt);
     static QCoro::Task<std::optional<models::SystemSettings>> getSystemSettings(std::optional<QString> appId = std::nullopt);
 
+    // ---- server connection tree (kept with its secrets encrypted)
+    // Stores a vault's tree in place of the stored one, unless the signed-in server user
+    // may not keep data offline. Nothing is written while no local key can be loaded and
+    // the tree holds a secret.
+    static QCoro::Task<void> putPartialConnection(models::PartialConnectionModelCollection tree,
+                                                  std::optional<QString> appId = std::nullopt);
+    // The vault's stored root with its children and summary; null without stored
+    // data-source settings, or when the tree is older than their offline period (then it
+    // is removed whole).
+    static QCoro::Task<std::optional<models::PartialConnectionModel>> getPartialConnectionTree(
+        std::optional<QString> vaultId, std::optional<QString> appId = std::nullopt);
+    // Removes the stored roots with that node id; true when exactly one was removed.
+    static QCoro::Task<bool> deletePartialConnectionById(std::optional<QString> id,
+                                                         std::optional<QString> appId = std::nullopt);
+    // Removes a vault's tree (roots and nodes); false when none was stored.
+    static QCoro::Task<bool> deletePartialConnectionTreeByVaultId(QString vaultId,
+                                                                  std::optional<QString> appId = std::nullopt);
+
+    // ---- signed-in server user, account, rights and settings
+    // Stores the user with its account, profile, security and custom security in place of
+    // the stored user with its id. Throws std::invalid_argument without a security part.
+    static QCoro::Task<void> putUserEntity(models::UserEntity user);
+    static QCoro::Task<std::optional<models::UserEntity>> getUserEntity(std::optional<QString> key);
+    // Null for an absent id, without reading.
+    static QCoro::Task<std::optional<models::UserEntity>> getUserEntityById(std::optional<QString> userId);
+    static QCoro::Task<void> putOstrelUser(models::OstrelAccountInfoEntity info);
+    static QCoro::Task<std::optional<models::OstrelAccountInfoEntity>> getOstrelUserById(std::optional<QString> userId);
+    // Replaces the stored access rights (none given: removes them) in one transaction,
+    // unless the signed-in server user may not keep data offline.
+    static QCoro::Task<void> putLoginAccessEntity(std::optional<models::OstrelLoginAccessEntity> access);
+    static QCoro::Task<std::optional<models::OstrelLoginAccessEntity>> getLoginAccessEntity();
+    // Replaces the stored web settings in one transaction.
+    static QCoro::Task<void> putUserWebSettings(models::UserWebSettingsModel settings,
+                                                std::optional<QString> appId = std::nullopt);
+    // Throws models::RecordReadError when the stored text is not a settings object.
+    static QCoro::Task<std::optional<models::UserWebSettingsModel>> getUserWebSettings(
+        std::optional<QString> appId = std::nullopt);
+    // Replaces the stored settings in one transaction, unless the signed-in server user may
+    // not keep data offline.
+    static QCoro::Task<void> putDataSourceSettings(models::DataSourceSettings settings);
+    static QCoro::Task<std::optional<models::DataSourceSettings>> getDataSourceSettings(
+        std::optional<QString> appId = std::nullopt);
+    // Drops the stored administrative grants and their synchronisation record of a
+    // registered store (nothing for a store that is not open).
+    static QCoro::Task<void> removeAdministrativePermissionsForApplication(QString appId);
+
+    // ---- recently viewed entries of the global search ("objectbox_global")
+    static constexpr int kMaxGlobalRecentEntries = 20;
+    static constexpr int kGlobalRecentEntriesShown = 10;
+    // Records that an entry was opened now: one row per entry id, the 20 newest kept.
+    static QCoro::Task<void> putGlobalRecentEntry(QString entryId, QString entryName, QString appId, QString appName,
+                                                  QString appType, QString vaultId, QString vaultName);
+    // The 10 newest rows, newest first.
+    static QCoro::Task<QList<objectdb::Object>> getGlobalRecentEntries();
+    static QCoro::Task<void> removeGlobalRecentEntriesForApplication(QString appId);
+    static QCoro::Task<void> clearGlobalRecentEntries();
+
     // ---- wiring and inspection
     // The layers above (offline state, current back end and user, vault holders); not owned.
     static void setHost(ObjectBoxHost* host);
+    // The registered host; null when none is.
+    static ObjectBoxHost* currentHost();
     static void setToastSink(std::function<void(const StoreToast&)> sink);
     // The cap of data-source stores (tests use a small one).
     static void setStoreSizeLimitKb(qint64 kb);

@@ -28,7 +28,7 @@ const char* const kNodePlain[] = {
     "resolvedOtpCombineString", "customField1Value", "customField1ValueSensitive", "customField2Value",
     "customField2ValueSensitive", "customField3Value", "customField3ValueSensitive", "customField4Value",
     "customField4ValueSensitive", "customField5Value", "customField5ValueSensitive", "iconCacheDomain",
-    "otpQrCodeApplicationName", "url"};
+    "otpQrCodeApplicationName", "url", "password"};
 
 // The cached root has no icon domain, QR application name or address, and keeps its
 // parent id as a text.
@@ -41,7 +41,8 @@ const char* const kCollectionPlain[] = {
     "createdBy", "createdDate", "modifiedBy", "modifiedDate", "isJumpHost", "templateName",
     "resolvedCredentialConnectionId", "resolvedOtpCombineString", "customField1Value", "customField1ValueSensitive",
     "customField2Value", "customField2ValueSensitive", "customField3Value", "customField3ValueSensitive",
-    "customField4Value", "customField4ValueSensitive", "customField5Value", "customField5ValueSensitive"};
+    "customField4Value", "customField4ValueSensitive", "customField5Value", "customField5ValueSensitive",
+    "password"};
 
 // Enumerations stored as their position in declaration order.
 const char* const kEnumPositions[] = {

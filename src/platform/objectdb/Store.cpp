@@ -485,6 +485,15 @@ const EntityDef& Store::entity(int entityId) const {
 
 Object Store::create(int entityId) const { return Object(entity(entityId)); }
 
+void Store::setValueCodec(std::shared_ptr<const ValueCodec> codec) {
+    std::unique_lock lock(m_mutex);
+    m_codedProperties.clear();
+    if (codec)
+        for (const Property& p : codec->coveredProperties())
+            m_codedProperties.insert((qint64(p.entityId) << 32) | quint32(p.propertyId));
+    m_codec = std::move(codec);
+}
+
 Object Store::create(const QString& entityName) const {
     const EntityDef* e = m_model->entity(entityName);
     if (!e)
@@ -587,9 +596,13 @@ Object Store::readRow(const EntityDef& entity, SqliteStatement& stmt, const std:
         case PropertyType::Relation:
             o.m_values[size_t(i)] = stmt.int64(i);
             break;
-        case PropertyType::String:
-            o.m_values[size_t(i)] = stmt.text(i);
+        case PropertyType::String: {
+            QString text = stmt.text(i);
+            if (!text.isEmpty() && isCoded(entity.id.id, p.id))
+                text = m_codec->decode(entity.id.id, p.id, text);
+            o.m_values[size_t(i)] = std::move(text);
             break;
+        }
         case PropertyType::StringVector:
             o.m_values[size_t(i)] = textToStrings(stmt.textView(i));
             break;
@@ -683,9 +696,17 @@ qint64 Store::putLocked(Object& object) {
             int index = 1;
             if (!isNew)
                 write.bind(index++, object.id());
-            for (int i = 0; i < e.properties.size(); ++i)
-                if (e.properties[i].id != 1)
-                    bindValue(write, index++, object.m_values[size_t(i)], e.properties[i].type);
+            for (int i = 0; i < e.properties.size(); ++i) {
+                if (e.properties[i].id == 1)
+                    continue;
+                const Value& v = object.m_values[size_t(i)];
+                const QString* text = std::get_if<QString>(&v);
+                if (text && !text->isEmpty() && isCoded(e.id.id, e.properties[i].id))
+                    bindValue(write, index++, Value(m_codec->encode(e.id.id, e.properties[i].id, *text)),
+                              e.properties[i].type);
+                else
+                    bindValue(write, index++, v, e.properties[i].type);
+            }
             write.step();
         }
         if (isNew)

@@ -20,6 +20,19 @@ namespace objectdb {
 
 enum class TxMode { Read, Write };
 
+// Changes chosen text properties on their way into and out of the file, so that the file
+// keeps another form of them than the objects hold (secrets kept encrypted at rest while
+// every holder of an object sees them plain). Null and the empty text pass unchanged.
+// An exception from encode refuses the write (its transaction rolls back); decode must
+// not throw. Queries on a covered property compare against the stored form.
+class ValueCodec {
+public:
+    virtual ~ValueCodec() = default;
+    virtual QList<Property> coveredProperties() const = 0;
+    virtual QString encode(int entityId, int propertyId, const QString& plain) const = 0;
+    virtual QString decode(int entityId, int propertyId, const QString& stored) const = 0;
+};
+
 // One open store: a folder holding one SQLite file. Each entity is a box (a table), each
 // standalone relation a table of (source, target) pairs. The model is kept in the file and
 // checked at every open. Safe to use from several threads: calls and transactions of one
@@ -54,6 +67,9 @@ public:
     // Waits for queued asynchronous work, then closes the file. Later calls throw.
     void close();
     bool isClosed() const;
+
+    // Installs (or with null removes) the codec of this store's covered text properties.
+    void setValueCodec(std::shared_ptr<const ValueCodec> codec);
 
     // A new, unstored object of an entity.
     Object create(int entityId) const;
@@ -159,6 +175,11 @@ private:
     bool m_rollbackOnly = false;
     QSet<const Object*> m_putting;   // objects whose put is running (cycles of new objects)
     bool m_closed = false;
+    std::shared_ptr<const ValueCodec> m_codec;
+    QSet<qint64> m_codedProperties;   // (entity id << 32) | property id
+    bool isCoded(int entityId, int propertyId) const {
+        return m_codec && m_codedProperties.contains((qint64(entityId) << 32) | quint32(propertyId));
+    }
 
     std::mutex m_queueMutex;
     std::condition_variable m_queueIdle;
