@@ -38,12 +38,14 @@ protected:
     void paintEvent(QPaintEvent* event) override
     {
         if (m_mark) {
+            // Ended before the button paints its name: one painter at a time.
             QPainter painter(this);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.setPen(Qt::NoPen);
             painter.setBrush(*m_mark);
             const int d = std::min(width(), height());
             painter.drawEllipse(QRectF((width() - d) / 2.0, (height() - d) / 2.0, d, d));
+            painter.end();
         }
         QPushButton::paintEvent(event);
     }
