@@ -152,7 +152,7 @@ QCoro::Task<void> FormButtons::pressClose()
             QCoro::Task<void> running = callback();
             co_await std::move(running);
         } catch (...) {
-            logFailure(QStringLiteral("close action"), std::current_exception());
+            FormPrimaryAction::logFailure(QStringLiteral("close action"), std::current_exception());
         }
         co_return;
     }
@@ -272,7 +272,7 @@ QCoro::Task<void> FormHeader::pressClose()
             co_await std::move(running);
         } catch (...) {
             // The dialog stays open: whatever the close action guards is not settled.
-            logFailure(QStringLiteral("close action"), std::current_exception());
+            FormPrimaryAction::logFailure(QStringLiteral("close action"), std::current_exception());
             co_return;
         }
     }
