@@ -42,11 +42,11 @@ std::optional<std::pair<E, const SecurityConnection*>> firstFinal(const Security
 SecuritySettings::CheckOut SecuritySettings::resolveCheckOut(const Chain& chain)
 {
     CheckOut out;
-    if (const auto mode = firstFinal(chain, &SecurityConnection::checkOutMode))
+    if (const auto mode = firstFinal(chain, &SecurityConnection::checkOutMode<>))
         out.mode = mode->first;
-    if (const auto comment = firstFinal(chain, &SecurityConnection::checkOutCommentMode))
+    if (const auto comment = firstFinal(chain, &SecurityConnection::checkOutCommentMode<>))
         out.commentMode = comment->first;
-    if (const auto multiple = firstFinal(chain, &SecurityConnection::multipleCheckoutsMode)) {
+    if (const auto multiple = firstFinal(chain, &SecurityConnection::multipleCheckoutsMode<>)) {
         out.multipleMode = multiple->first;
         out.multipleMaximumCount = multiple->second->multipleCheckoutsMaximumCount().value_or(1);
     }
