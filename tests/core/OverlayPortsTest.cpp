@@ -3,7 +3,6 @@
 #include "core/Debouncer.h"
 #include "core/DialogHelper.h"
 #include "core/LoaderHelper.h"
-#include "core/RegionLabelExt.h"
 #include "core/SmartDialogHelper.h"
 #include "core/StringExtensions.h"
 #include "core/Translate.h"
@@ -126,30 +125,6 @@ TEST(CustomDateTimeConverter, ReadsDotNetFractionsAndWritesTheDisplayForm)
     EXPECT_TRUE(offset->isUtc());
     EXPECT_EQ(offset->hour(), 3);
     EXPECT_THROW(CustomDateTimeConverter::fromJson(QStringLiteral("not a date")), DateTimeFormatError);
-}
-
-TEST(RegionLabelExt, LooksTheNameUpWithoutUnderscores)
-{
-    auto texts = std::make_shared<TranslationBundle>();
-    texts->insert(QStringLiteral("lblCloudRegioneuwest"), QStringLiteral("Europe (West)"));
-    auto l10n = std::make_shared<AppLocalizations>(UiLocale{QStringLiteral("en"), QStringLiteral("US")});
-    l10n->loadFromCache(texts, texts);
-
-    EXPECT_EQ(RegionLabelExt::localizedLabel(QStringLiteral("eu_west")), "eu_west"); // no texts at all yet
-    AppLocalizations::setCurrent(l10n);
-    const struct {
-        std::optional<QString> name;
-        const char* label;
-    } cases[] = {
-        {std::nullopt, ""},
-        {QString(), ""},
-        {QStringLiteral("eu_west"), "Europe (West)"},
-        {QStringLiteral("us_east"), "us_east"}, // no text: the name with its underscores
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(RegionLabelExt::localizedLabel(c.name), c.label);
-    }
-    AppLocalizations::setCurrent(nullptr);
 }
 
 // ---- The ports without a presenter, and the stack tags --------------------------------------

@@ -185,6 +185,8 @@ TEST(OverlayGallery, FormDialogsPickersCountdownSheetAndLoader)
             auto* august = DialogStack::of(window)->topCard()->findChild<QPushButton*>(QStringLiteral("month-8"));
             ASSERT_NE(august, nullptr);
             EXPECT_TRUE(near(pixelOf(image, august, {august->width() / 2, 4}), ThemeHelper::getPrimaryColor(window), 6));
+            // A circle, not a rounded bar: the button's ends beside the name stay unfilled.
+            EXPECT_FALSE(near(pixelOf(image, august, {6, august->height() / 2}), ThemeHelper::getPrimaryColor(window), 6));
         });
     scene("launch-countdown", [](QWidget* window, Pending& pending) {
         pending.push_back(drop(DialogHelper::showLaunchCountdown(window, [] {})));

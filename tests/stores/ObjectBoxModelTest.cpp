@@ -110,6 +110,47 @@ TEST(ObjectBoxModel, IdsAndUidsFollowTheModelRules) {
     EXPECT_EQ(model->entity(OBPartialConnectionModel_::kEntityId)->backlinks.size(), 2);
 }
 
+// The handles name the model's own properties: a handle with the wrong entity, id or type
+// would read and query another column. A Relation handle is named after its link, the
+// model's property after the link plus "Id".
+TEST(ObjectBoxModel, TheSummaryHandlesAndTheLinksToThemMatchTheModel) {
+    const auto model = getObjectBoxModel();
+    struct Case {
+        Property handle;
+        const char* name;
+        int target;   // entity a Relation points to, 0 for a plain value
+    };
+    const Case cases[] = {
+        {OBSummaryModel_::id, "id", 0},
+        {OBSummaryModel_::sessionCount, "sessionCount", 0},
+        {OBSummaryModel_::certificateCount, "certificateCount", 0},
+        {OBSummaryModel_::brokenEntryCount, "brokenEntryCount", 0},
+        {OBSummaryModel_::pendingApprovalEntryCount, "pendingApprovalEntryCount", 0},
+        {OBSummaryModel_::allEntriesCount, "allEntriesCount", 0},
+        {OBPartialConnectionModel_::summaryModel, "summaryModelId", OBSummaryModel_::kEntityId},
+        {OBPartialConnectionModelCollection_::summaryModel, "summaryModelId", OBSummaryModel_::kEntityId},
+        {OBSystemSettings_::atelionSettings, "atelionSettingsId", OBAtelionSettings_::kEntityId},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const EntityDef* entity = model->entity(c.handle.entityId);
+        ASSERT_TRUE(entity);
+        const PropertyDef* p = entity->property(c.handle.propertyId);
+        ASSERT_TRUE(p);
+        EXPECT_EQ(p->name, QLatin1String(c.name));
+        EXPECT_EQ(p->type, c.handle.type);
+        EXPECT_EQ(p->targetEntityId, c.target);
+    }
+    // The summary is a leaf: thirteen counts and its id, no links of its own.
+    const EntityDef* summary = model->entity(OBSummaryModel_::kEntityId);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->name, QLatin1String(OBSummaryModel_::kName));
+    EXPECT_EQ(summary->properties.size(), 14);
+    for (const PropertyDef& p : summary->properties)
+        EXPECT_EQ(p.type, PropertyType::Long) << p.name.toStdString();
+    EXPECT_TRUE(summary->relations.isEmpty());
+}
+
 TEST(ObjectBoxModel, EveryEntityStoresReadsCountsAndRemoves) {
     StoreTestHome home;
     auto store = openTemp(home.path() + QStringLiteral("/all"));

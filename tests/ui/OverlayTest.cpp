@@ -5,6 +5,7 @@
 #include "core/SmartDialogHelper.h"
 #include "core/Translate.h"
 #include "support/Async.h"
+#include "support/LogFile.h"
 #include "support/ManualTime.h"
 #include "ui/DialogFrame.h"
 #include "ui/DialogStack.h"
@@ -322,6 +323,77 @@ TEST_F(Overlays, CustomActionsReplaceCancelAndOkAndAnswerTheirResults)
     }
 }
 
+// An action that fails never counts as done: its dialog stays open and usable, and the
+// failure reaches the log instead of vanishing.
+TEST_F(Overlays, FailingActionsAreLoggedAndLeaveTheirDialogUsable)
+{
+    enum class Via { okButton, primaryButton, enterKey, closeButton };
+    const struct {
+        const char* name;
+        Via via;
+        const char* logged;
+    } cases[] = {
+        {"confirmation OK", Via::okButton, "Dialog: the OK action failed: refused by the server"},
+        {"primary button", Via::primaryButton, "Dialog: the primary action failed: refused by the server"},
+        {"Enter", Via::enterKey, "Dialog: the primary action failed: refused by the server"},
+        {"close button", Via::closeButton, "Dialog: the close action failed: refused by the server"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString before = readLogFile();
+        int runs = 0;
+        if (c.via == Via::okButton) {
+            AtelionDialogOptions options;
+            options.content = QStringLiteral("lblSave");
+            options.onOkPressed = [&runs] {
+                ++runs;
+                throw std::runtime_error("refused by the server");
+            };
+            auto answer = DialogHelper::showAtelionDialog(nullptr, options);
+            QTest::mouseClick(inTop("dialogOk"), Qt::LeftButton);
+            QTest::mouseClick(inTop("dialogOk"), Qt::LeftButton); // a second try runs again
+            EXPECT_EQ(runs, 2);
+            ASSERT_TRUE(stack()->exists());
+            QTest::mouseClick(inTop("dialogCancel"), Qt::LeftButton);
+            EXPECT_FALSE(runTask(std::move(answer))); // never a confirmation
+        } else {
+            SmartEditDialogOptions options;
+            options.title = QStringLiteral("lblSave");
+            auto failing = [&runs]() -> QCoro::Task<bool> {
+                ++runs;
+                throw std::runtime_error("refused by the server");
+                co_return true;
+            };
+            if (c.via == Via::closeButton) {
+                options.primaryCallback = answering(&runs);
+                options.dialogDismissCallback = [&runs]() -> QCoro::Task<void> {
+                    ++runs;
+                    throw std::runtime_error("refused by the server");
+                    co_return;
+                };
+            } else {
+                options.primaryCallback = failing;
+            }
+            auto dialog = SmartDialogHelper::showEditDynamic(bodyWithFields(), options);
+            for (int attempt = 1; attempt <= 2; ++attempt) {
+                if (c.via == Via::enterKey) {
+                    pressKey(Qt::Key_Return);
+                } else {
+                    QTest::mouseClick(inTop(c.via == Via::closeButton ? "formClose" : "formPrimary"), Qt::LeftButton);
+                    settle();
+                }
+                EXPECT_EQ(runs, attempt);
+                ASSERT_TRUE(stack()->exists());
+                EXPECT_TRUE(inTop("formPrimary")->isEnabled());
+            }
+            SmartDialogHelper::dismiss();
+            runTask(std::move(dialog));
+        }
+        const QString log = readLogFile().mid(before.size());
+        EXPECT_GE(log.count(QLatin1String(c.logged)), 2) << log.toStdString();
+    }
+}
+
 // ---- Form dialogs: stacking, sizes, Enter, focus ----------------------------------------------
 
 TEST_F(Overlays, StackedFormDialogsCloseExactlyThemselves)
@@ -340,6 +412,12 @@ TEST_F(Overlays, StackedFormDialogsCloseExactlyThemselves)
 
     QTest::mouseClick(inTop("formClose"), Qt::LeftButton);
     EXPECT_FALSE(runTask(std::move(third)));
+    EXPECT_EQ(stack()->tags(), (QList<std::optional<QString>>{std::nullopt, tags[1]}));
+    // dismiss() without a tag closes the top-most only.
+    auto fourth = SmartDialogHelper::showEditDynamic(bodyWithFields(), options);
+    EXPECT_EQ(stack()->topTag(), QStringLiteral("auto-stack-%1").arg(n + 2));
+    SmartDialogHelper::dismiss();
+    runTask(std::move(fourth));
     EXPECT_EQ(stack()->tags(), (QList<std::optional<QString>>{std::nullopt, tags[1]}));
     // The header's close button of the top one closes it too.
     QTest::mouseClick(inTop<QToolButton>("formHeaderClose"), Qt::LeftButton);
@@ -734,6 +812,22 @@ TEST_F(Overlays, MonthPickerOnItsOwnAndFromAFormDialog)
     const QDate initial(2025, 8, 10);
     auto own = DialogHelper::showAtelionMonthPicker(nullptr, QDate(2020, 1, 1), initial, QDate(2030, 12, 31));
     EXPECT_FALSE(stack()->topTag().has_value());
+    {
+        // The initial month is marked by a circle in the primary colour: filled above the
+        // name, empty beside it where a rounded bar would still be filled.
+        settle();
+        const QRgb primary = ThemeHelper::getPrimaryColor(&window).rgb();
+        const QImage chosen = inTop("month-8")->grab().toImage();
+        const QImage other = inTop("month-7")->grab().toImage();
+        const int w = chosen.width();
+        const int h = chosen.height();
+        ASSERT_GT(w, h + 12); // wider than high, so a circle leaves the ends free
+        EXPECT_EQ(chosen.pixelColor(w / 2, 3).rgb(), primary);
+        EXPECT_EQ(chosen.pixelColor(w / 2, h - 4).rgb(), primary);
+        EXPECT_NE(chosen.pixelColor(4, h / 2).rgb(), primary);
+        EXPECT_NE(chosen.pixelColor(w - 5, h / 2).rgb(), primary);
+        EXPECT_NE(other.pixelColor(w / 2, 3).rgb(), primary);
+    }
     QTest::mouseClick(inTop("month-3"), Qt::LeftButton);
     EXPECT_EQ(runTask(std::move(own)), QDate(2025, 3, 1));
 

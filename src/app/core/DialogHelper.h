@@ -31,7 +31,8 @@ struct AtelionDialogOptions {
     // A click on the mask closes the dialog (answer false).
     bool dismissible = true;
     int width = 350;
-    // Runs when OK is pressed, before the dialog closes; not awaited.
+    // Runs when OK is pressed, before the dialog closes; not awaited. When it throws,
+    // the failure is logged and the dialog stays open (no confirmation).
     std::function<void()> onOkPressed;
     bool isDestructiveAction = false;
     // When given, these replace Cancel and OK, in order.

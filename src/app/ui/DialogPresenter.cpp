@@ -1,5 +1,6 @@
 #include "ui/DialogPresenter.h"
 
+#include "core/LogHelper.h"
 #include "core/Translate.h"
 #include "ui/AppContext.h"
 #include "ui/AssetManager.h"
@@ -105,7 +106,18 @@ QCoro::Task<bool> DialogPresenter::showAtelionDialog(QWidget* context, AtelionDi
             ok->setObjectName(QStringLiteral("dialogOk"));
             QObject::connect(ok, &QPushButton::clicked, frame, [opts, closeWith] {
                 if (opts->onOkPressed) {
-                    opts->onOkPressed();
+                    // A failed action is no confirmation: the dialog stays open, so the
+                    // user can try again or cancel, and the failure goes to the log.
+                    try {
+                        opts->onOkPressed();
+                    } catch (const std::exception& e) {
+                        LogHelper::writeInLog(QStringLiteral("Dialog: the OK action failed: ") +
+                                              QString::fromUtf8(e.what()));
+                        return;
+                    } catch (...) {
+                        LogHelper::writeInLog(QStringLiteral("Dialog: the OK action failed: unknown error"));
+                        return;
+                    }
                 }
                 closeWith(true);
             });

@@ -1,5 +1,6 @@
 #include "ui/FormButtons.h"
 
+#include "core/LogHelper.h"
 #include "core/Translate.h"
 #include "ui/OverlayKit.h"
 #include "ui/ThemeHelper.h"
@@ -13,6 +14,22 @@
 #include <QVariantAnimation>
 
 #include "ui/Motion.h"
+
+#include <exception>
+
+// A dialog's action that failed leaves the dialog as it was; the failure is written to
+// the log so that it is not lost. Error texts of the program never carry secrets.
+void FormPrimaryAction::logFailure(const QString& action, const std::exception_ptr& failure)
+{
+    QString reason = QStringLiteral("unknown error");
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& e) {
+        reason = QString::fromUtf8(e.what());
+    } catch (...) {
+    }
+    LogHelper::writeInLog(QStringLiteral("Dialog: the %1 failed: %2").arg(action, reason));
+}
 
 // ---- FormPrimaryAction --------------------------------------------------------------
 
@@ -53,16 +70,17 @@ QCoro::Task<void> FormPrimaryAction::run()
     } catch (...) {
         failure = std::current_exception();
     }
+    if (failure) {
+        logFailure(QStringLiteral("primary action"), failure);
+    }
     if (!self) {
-        if (failure) {
-            std::rethrow_exception(failure);
-        }
         co_return;
     }
     m_running = false;
     emit stateChanged();
     if (failure) {
-        std::rethrow_exception(failure); // the dialog stays open with its input
+        emit failed(); // the dialog stays open with its input, ready for another try
+        co_return;
     }
     const bool stillAllowed = m_listenable.isNull() || m_listenable->value();
     if ((m_autoClose || answer) && stillAllowed && m_close && (!m_isOpen || m_isOpen())) {
@@ -130,8 +148,12 @@ QCoro::Task<void> FormButtons::pressClose()
 {
     if (m_options.dialogDismissCallback) {
         DismissAction callback = m_options.dialogDismissCallback;
-        QCoro::Task<void> running = callback();
-        co_await std::move(running);
+        try {
+            QCoro::Task<void> running = callback();
+            co_await std::move(running);
+        } catch (...) {
+            FormPrimaryAction::logFailure(QStringLiteral("close action"), std::current_exception());
+        }
         co_return;
     }
     if (m_closer) {
@@ -245,8 +267,14 @@ QCoro::Task<void> FormHeader::pressClose()
     QPointer<FormHeader> self(this);
     if (m_options.onClose) {
         DismissAction callback = m_options.onClose;
-        QCoro::Task<void> running = callback();
-        co_await std::move(running);
+        try {
+            QCoro::Task<void> running = callback();
+            co_await std::move(running);
+        } catch (...) {
+            // The dialog stays open: whatever the close action guards is not settled.
+            FormPrimaryAction::logFailure(QStringLiteral("close action"), std::current_exception());
+            co_return;
+        }
     }
     if (self && m_closer) {
         m_closer();

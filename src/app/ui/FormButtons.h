@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -28,11 +29,14 @@ public:
     void setCloser(std::function<void()> close, std::function<bool()> isOpen);
     // Runs the callback unless disabled or running; then closes the dialog when it
     // is still open and autoClose holds (or the callback answered true). A failure
-    // leaves the dialog open.
+    // is logged and leaves the dialog open and usable (failed() is emitted).
     QCoro::Task<void> run();
+    // Writes "Dialog: the <action> failed: <reason>" to the log.
+    static void logFailure(const QString& action, const std::exception_ptr& failure);
 
 signals:
     void stateChanged();
+    void failed();
 
 private:
     PrimaryAction m_callback;

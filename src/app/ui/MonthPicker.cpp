@@ -8,15 +8,51 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 int monthIndex(QDate d)
 {
     return d.year() * 12 + d.month() - 1;
 }
+
+// A month button; the chosen month carries a round mark behind its name, as wide as
+// the button is high.
+class MonthButton : public QPushButton {
+public:
+    MonthButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+    void setMark(std::optional<QColor> mark)
+    {
+        m_mark = mark;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        if (m_mark) {
+            // Ended before the button paints its name: one painter at a time.
+            QPainter painter(this);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(*m_mark);
+            const int d = std::min(width(), height());
+            painter.drawEllipse(QRectF((width() - d) / 2.0, (height() - d) / 2.0, d, d));
+            painter.end();
+        }
+        QPushButton::paintEvent(event);
+    }
+
+private:
+    std::optional<QColor> m_mark;
+};
 } // namespace
 
 MonthPicker::MonthPicker(QDate firstDate, QDate initialDate, QDate lastDate, QColor selectionColor, QWidget* parent)
@@ -51,7 +87,7 @@ MonthPicker::MonthPicker(QDate firstDate, QDate initialDate, QDate lastDate, QCo
     grid->setSpacing(6);
     const QLocale locale;
     for (int m = 1; m <= 12; ++m) {
-        auto* b = new QPushButton(locale.monthName(m, QLocale::ShortFormat), this);
+        auto* b = new MonthButton(locale.monthName(m, QLocale::ShortFormat), this);
         b->setObjectName(QStringLiteral("month-%1").arg(m));
         b->setFixedSize(64, 40);
         b->setCursor(Qt::PointingHandCursor);
@@ -98,11 +134,10 @@ void MonthPicker::render()
         b->setProperty("selected", isSelected);
         const QColor text = !inRange ? theme.colors().textDisabled
                                      : (isSelected ? theme.colors().textInverse : theme.colors().textPrimary);
-        // A border of the fill's own colour: style sheets round the background only
-        // where a border is drawn.
-        const QString fill = isSelected ? m_selectionColor.name(QColor::HexArgb) : QStringLiteral("transparent");
-        b->setStyleSheet(QStringLiteral("QPushButton { border: 1px solid %1; border-radius: 19px; background: %1; "
-                                        "color: %2; font-size: 14px; }")
-                             .arg(fill, text.name(QColor::HexArgb)));
+        // The button itself stays transparent; the mark is painted under the name.
+        b->setStyleSheet(QStringLiteral("QPushButton { border: none; background: transparent; "
+                                        "color: %1; font-size: 14px; }")
+                             .arg(text.name(QColor::HexArgb)));
+        static_cast<MonthButton*>(b)->setMark(isSelected ? std::optional<QColor>(m_selectionColor) : std::nullopt);
     }
 }

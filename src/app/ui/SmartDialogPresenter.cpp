@@ -17,6 +17,18 @@
 #include <memory>
 
 namespace {
+// The on-dismiss action of a closed dialog: nobody awaits it, so its failure is logged
+// here rather than lost.
+QCoro::Task<void> runDismissAction(DismissAction callback)
+{
+    try {
+        QCoro::Task<void> running = callback();
+        co_await std::move(running);
+    } catch (...) {
+        FormPrimaryAction::logFailure(QStringLiteral("close action"), std::current_exception());
+    }
+}
+
 // A scroll view as high as its content, so the dialog can hug the body and
 // scroll only past its maximum height.
 class HuggingScrollArea : public QScrollArea {
@@ -314,7 +326,7 @@ QCoro::Task<SmartDialogPresenter::Result> SmartDialogPresenter::showEditDynamic(
         DismissAction callback = opts->dialogDismissCallback;
         show.onDismiss = [callback, dismissRunning] {
             if (!*dismissRunning) {
-                callback(); // not awaited: the dialog is already gone
+                runDismissAction(callback); // not awaited: the dialog is already gone
             }
         };
     }

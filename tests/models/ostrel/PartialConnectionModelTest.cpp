@@ -121,6 +121,15 @@ TEST(PartialConnectionModel, ValuesAreCheckedByTheirKind)
          "pamCheckouts[0].status: `11` is not one of the supported values: 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10"},
         {R"({"connectionStateInformationDetail": [{"state": 3}]})",
          "connectionStateInformationDetail[0].state: `3` is not one of the supported values: 0, 1, 2"},
+        {R"({"defaultDataSourcePermissions": [{"Override": 1}, null]})",
+         "defaultDataSourcePermissions[1]: expected an object, found null"},
+        {R"({"defaultDataSourcePermissions": [[]]})", "defaultDataSourcePermissions[0]: expected an object, found an array"},
+        {R"({"defaultDataSourcePermissions": [{"Override": 6}]})",
+         "defaultDataSourcePermissions[0].Override: `6` is not one of the supported values: 0, 1, 2, 3, 4, 5"},
+        {R"({"defaultDataSourcePermissions": [{"Roles": ["Admins", 7]}]})",
+         "defaultDataSourcePermissions[0].Roles[1]: expected a text or null, found a number"},
+        {R"({"defaultDataSourcePermissions": {}})",
+         "defaultDataSourcePermissions: expected an array or null, found an object"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(readError(PartialConnectionModel::staticType(), c.json), c.error) << c.json;
@@ -176,6 +185,17 @@ TEST(PartialConnectionModel, TheTreeFixtureRoundTripsToTheSameText)
     EXPECT_EQ(root.toJson().dump(2), text);
     EXPECT_EQ(PartialConnectionModel::fromJson(Json::parse(text)), root);
 
+    // The data-source rights arrive typed, null roles and all.
+    const RecordList* rights = root.defaultDataSourcePermissions();
+    ASSERT_TRUE(rights && rights->size() == 2);
+    const auto* pamAccess = rights->at(0).as<DataSourcePermission>();
+    ASSERT_TRUE(pamAccess);
+    EXPECT_EQ(pamAccess->right(), SecurityRoleDataSourceRight::PamAccess);
+    EXPECT_EQ(pamAccess->override(), SecurityRoleOverride::Custom);
+    EXPECT_EQ(pamAccess->dataSourcePermissionValue(), std::nullopt);
+    EXPECT_EQ(pamAccess->roles(), (QList<std::optional<QString>>{QStringLiteral("PAM Operators"), std::nullopt}));
+    EXPECT_EQ(rights->at(1).as<DataSourcePermission>()->dataSourcePermissionValue(), SecurityRoleOverride::Everyone);
+
     // Three levels: the vault root, its folders, their entries.
     ASSERT_EQ(root.partialConnections()->size(), 2);
     const auto* servers = root.partialConnections()->at(0).as<PartialConnectionModel>();
@@ -205,6 +225,8 @@ TEST(PartialConnectionModel, TheTreeFixtureRoundTripsToTheSameText)
     EXPECT_EQ(collection.toJson().size(), 122u);
     EXPECT_EQ(collection.toJson().at("partialConnections"), root.toJson().at("partialConnections"));
     EXPECT_EQ(collection.toJson().at("summaryModel").at("allEntriesCount"), 5);
+    EXPECT_EQ(collection.toJson().at("defaultDataSourcePermissions"), root.toJson().at("defaultDataSourcePermissions"));
+    EXPECT_EQ(collection.defaultDataSourcePermissions()->size(), 2);
 }
 
 // Trees are read recursively; past 256 levels the read fails instead of running out of

@@ -5,6 +5,7 @@
 #include "models/ostrel/SummaryModel.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/CustomFieldEntity.h"
+#include "models/connection/DataSourcePermission.h"
 #include "models/connection/GroupConnection.h"
 #include "models/connection/RootConnection.h"
 #include "models/connection/SecurityConnection.h"
@@ -49,7 +50,8 @@ class DecryptedEntry;
 // Missing or null keys read as the defaults of the server's form; a node built in code
 // (newRecord<PartialConnectionModel>()) holds the defaults of a new node, which leaves the seven
 // lists and maps and the keys only the server sends (password, logs, events, ...) unset.
-// "defaultDataSourcePermissions" is kept as sent.
+// Every item of "defaultDataSourcePermissions" must be an object; the list reads as empty
+// when it is missing or null.
 #define QV_FIELDS_PartialConnectionModel(X) \
     X(repositoryId,                             setRepositoryId,                             "repositoryId",                             Text,          _,                                     0) \
     X(attachmentCount,                          setAttachmentCount,                          "attachmentCount",                          Int,           _,                                     0) \
@@ -65,7 +67,7 @@ class DecryptedEntry;
     X(automaticallyCloseInterval,               setAutomaticallyCloseInterval,               "automaticallyCloseInterval",               Int,           _,                                     0) \
     X(excludeFromNotifications,                 setExcludeFromNotifications,                 "excludeFromNotifications",                 Bool,          _,                                     0) \
     X(data,                                     setData,                                     "data",                                     RawRecord,     _,                                     0) \
-    X(defaultDataSourcePermissions,             setDefaultDataSourcePermissions,             "defaultDataSourcePermissions",             RawRecordList, _,                                     0) \
+    X(defaultDataSourcePermissions,             setDefaultDataSourcePermissions,             "defaultDataSourcePermissions",             RecordList,    DataSourcePermission,                  StrictList) \
     X(databaseId,                               setDatabaseId,                               "databaseId",                               Text,          _,                                     0) \
     X(description,                              setDescription,                              "description",                              Text,          _,                                     0) \
     X(domain,                                   setDomain,                                   "domain",                                   Text,          _,                                     0) \

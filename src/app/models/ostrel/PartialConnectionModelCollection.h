@@ -5,6 +5,7 @@
 #include "models/ostrel/SummaryModel.h"
 #include "models/connection/ConnectionEvents.h"
 #include "models/connection/CustomFieldEntity.h"
+#include "models/connection/DataSourcePermission.h"
 #include "models/connection/GroupConnection.h"
 #include "models/connection/RootConnection.h"
 #include "models/connection/SecurityConnection.h"
@@ -62,7 +63,7 @@ namespace models {
     X(automaticallyCloseInterval,               setAutomaticallyCloseInterval,               "automaticallyCloseInterval",               Int,           _,                                     0) \
     X(excludeFromNotifications,                 setExcludeFromNotifications,                 "excludeFromNotifications",                 Bool,          _,                                     0) \
     X(data,                                     setData,                                     "data",                                     RawRecord,     _,                                     0) \
-    X(defaultDataSourcePermissions,             setDefaultDataSourcePermissions,             "defaultDataSourcePermissions",             RawRecordList, _,                                     0) \
+    X(defaultDataSourcePermissions,             setDefaultDataSourcePermissions,             "defaultDataSourcePermissions",             RecordList,    DataSourcePermission,                  StrictList) \
     X(databaseId,                               setDatabaseId,                               "databaseId",                               Text,          _,                                     0) \
     X(description,                              setDescription,                              "description",                              Text,          _,                                     0) \
     X(domain,                                   setDomain,                                   "domain",                                   Text,          _,                                     0) \
