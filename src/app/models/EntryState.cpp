@@ -1,6 +1,7 @@
 #include "models/EntryState.h"
 
 #include "core/Clock.h"
+#include "models/RecordExtras.h"
 
 namespace models {
 
@@ -15,6 +16,7 @@ qint64 utcMs(const DateTime& date)
 
 QV_DEFINE_RECORD(CheckoutRecord, QV_FIELDS_CheckoutRecord, .keyLookup = kExact)
 QV_DEFINE_RECORD(EntryState, QV_FIELDS_EntryState, .keyLookup = kExact)
+QV_RECORD_EXTRAS(EntryState, .readDefaults = R"({"activeCheckouts": []})")
 
 bool CheckoutRecord::isExpired() const
 {

@@ -22,7 +22,8 @@ class CheckoutRecord : public Record {
 };
 
 // What is happening to an entry right now: locked, opened, broken or checked out, by
-// whom and until when. Every key is written; a missing check-out list reads as empty.
+// whom and until when. Every key is written; a missing or null check-out list reads as
+// empty, while a state built in code without one writes it as null.
 #define QV_FIELDS_EntryState(X)                                                                                    \
     X(checkoutAudit, setCheckoutAudit, "checkoutAudit", Record, Audit, 0)                                          \
     X(lockedAudit, setLockedAudit, "lockedAudit", Record, Audit, 0)                                                \
@@ -40,7 +41,7 @@ class CheckoutRecord : public Record {
     X(vaultId, setVaultId, "vaultId", Text, _, 0)                                                                  \
     X(isBroken, setIsBroken, "isBroken", Bool, _, 0)                                                               \
     X(checkoutApprovalRequestId, setCheckoutApprovalRequestId, "checkoutApprovalRequestId", Text, _, 0)            \
-    X(activeCheckouts, setActiveCheckouts, "activeCheckouts", RecordList, CheckoutRecord, Defaulted)
+    X(activeCheckouts, setActiveCheckouts, "activeCheckouts", RecordList, CheckoutRecord, 0)
 class EntryState : public Record {
     QV_RECORD(EntryState, Record, QV_FIELDS_EntryState)
 

@@ -323,6 +323,12 @@ TEST(EntryStateRecord, CheckoutsExpireByTheClock)
     const Json empty = writeRead(EntryState::staticType(), "{}");
     EXPECT_EQ(empty.size(), 17u);
     EXPECT_EQ(empty.at("activeCheckouts").dump(), "[]");
+    EXPECT_EQ(writeRead(EntryState::staticType(), R"({"activeCheckouts": null})").at("activeCheckouts").dump(), "[]");
+    // A state built in code holds nothing: all 17 keys are written as null.
+    const Json nulls = EntryState().toJson();
+    EXPECT_EQ(nulls.size(), 17u);
+    for (const auto& [key, value] : nulls.items())
+        EXPECT_TRUE(value.is_null()) << key;
 
     const EntryState plain = state(QStringLiteral(R"({"isCheckedOut": true})"));
     EXPECT_TRUE(plain.isExpiredCheckout());
