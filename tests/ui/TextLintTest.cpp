@@ -32,8 +32,10 @@ int promisedPlaceholders(const QString& key)
 // The problems of one text, empty when it is fine.
 QStringList problems(const QString& key, const QString& text)
 {
+    // The product's own name is a key whose text is that name.
+    static const QStringList names{QStringLiteral("Quenduvar")};
     QStringList out;
-    if (text == key) {
+    if (text == key && !names.contains(key)) {
         out << QStringLiteral("text equals its key");
     }
     if (text.trimmed().isEmpty()) {
@@ -58,6 +60,7 @@ TEST(TextLint, TheRulesCatchTheirFaults)
         {"lblItemCopied", "{0} copied", 0},
         {"lblStep1Of2", "Step 1 of 2", 0},
         {"lblSave", "lblSave", 1},
+        {"Quenduvar", "Quenduvar", 0},
         {"NewNotificationForX", "New notification", 1},
         {"lblNewExpirationXCurrentlyX", "New expiration: {0} (currently {1})", 0},
         {"lblNewExpirationXCurrentlyX", "New expiration: {0}", 1},

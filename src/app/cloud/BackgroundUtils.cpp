@@ -25,15 +25,19 @@ QCoro::Task<std::optional<QByteArray>> fetchAttachment(QString vaultId, QString 
     if (!app || !app->id) {
         throw std::runtime_error("no cloud data source is selected");
     }
-    const QByteArray companyKey =
-        co_await PreferenceService::getEncryptionKey(app->id, BusinessApplicationRef{app->id});
+    // The arguments are named locals: g++ 12 may destroy a temporary of a co_await
+    // expression twice when the awaited task throws (no company key stored).
+    const std::optional<QString> appId = app->id;
+    const std::optional<BusinessApplicationRef> appRef = BusinessApplicationRef{app->id};
+    const QByteArray companyKey = co_await PreferenceService::getEncryptionKey(appId, appRef);
     if (companyKey.isEmpty()) {
         throw std::runtime_error("the data source has no company key");
     }
     const QString encryptedDataKey =
         attachment.metadata() ? attachment.metadata()->dataKey().value_or(QString()) : QString();
-    const std::optional<QByteArray> dataKey =
-        co_await CryptoUtils::decryptDataAsBytes(CryptoValue(encryptedDataKey), CryptoValue(companyKey));
+    const CryptoValue wrappedDataKey(encryptedDataKey);
+    const CryptoValue companyKeyValue(companyKey);
+    const std::optional<QByteArray> dataKey = co_await CryptoUtils::decryptDataAsBytes(wrappedDataKey, companyKeyValue);
     if (!dataKey || dataKey->isEmpty()) {
         throw std::runtime_error("the attachment's data key does not decrypt");
     }
@@ -41,14 +45,19 @@ QCoro::Task<std::optional<QByteArray>> fetchAttachment(QString vaultId, QString 
     const QString path = QStringLiteral("/vaults/") + vaultId + QStringLiteral("/entries/") + entryId +
                          QStringLiteral("/attachments/") + attachment.id().value_or(QString()) + QStringLiteral("/file");
     HttpHeaders headers = BusinessRequests::createHttpRequestHeader(true);
-    const PlainResponse response = co_await BusinessRequests::get(path, headers, cloudAppInfoOf(*app), app->url);
+    // Named, like the key's arguments above: g++ 12 may destroy a temporary of a co_await
+    // expression twice.
+    const CloudAppInfo appInfo = cloudAppInfoOf(*app);
+    const std::optional<QString> baseUrl = app->url;
+    const PlainResponse response = co_await BusinessRequests::get(path, headers, appInfo, baseUrl);
     if (response.status != 200) {
         LogHelper::writeInLog(QStringLiteral("Error downloading attachment: HTTP ") + QString::number(response.status));
         BackgroundUtils::showDownloadError();
         co_return std::nullopt;
     }
-    const std::optional<QByteArray> plain =
-        co_await CryptoUtils::decryptDataAsBytes(CryptoValue(response.body), CryptoValue(*dataKey));
+    const CryptoValue encryptedFile(response.body);
+    const CryptoValue dataKeyValue(*dataKey);
+    const std::optional<QByteArray> plain = co_await CryptoUtils::decryptDataAsBytes(encryptedFile, dataKeyValue);
     if (!plain || plain->isEmpty()) {
         BackgroundUtils::showDownloadError();
         co_return std::nullopt;
@@ -118,7 +127,8 @@ QCoro::Task<bool> BackgroundUtils::downloadFile(QString fileName, QByteArray byt
     try {
         FileService files;
         const std::optional<QString> folder = co_await files.getApplicationDirectory(true);
-        const QString path = co_await getUniqueFilePath(folder, safeFileName(fileName));
+        const QString baseName = safeFileName(fileName);
+        const QString path = co_await getUniqueFilePath(folder, baseName);
         if (path.isEmpty()) {
             throw std::runtime_error("no folder was chosen");
         }
