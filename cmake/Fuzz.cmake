@@ -16,6 +16,9 @@ add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 set(_app ${CMAKE_SOURCE_DIR}/src/app)
 quenduvar_glob_sources(_core ${_app}/core)
 quenduvar_glob_sources(_models ${_app}/models)
+# The recovery-kit writer draws with cairo and parses nothing: it stays out, and so do
+# cairo's headers and libraries.
+list(FILTER _core EXCLUDE REGEX "/core/PDFHelper\\.cpp$")
 # Parsers of outside input that live above the models layer, each with what it needs.
 set(QUENDUVAR_FUZZ_EXTRA_SOURCES
   ${_app}/shell/AtelionConfiguration.cpp
