@@ -102,9 +102,17 @@ QCoro::Task<QList<OfflineSearchHit>> OfflineKeywordSearch::search(BusinessApplic
         period = periodOf(days);
     }
     QList<Object> rows = co_await matchingRows(store, keyword, period);
+    // Hits share few vaults: each is read from the store once per search.
+    QHash<QString, std::optional<ObjectBoxService::AnyVault>> vaults;
     for (Object& row : rows) {
         models::Entry entry = CloudEntityMapper::entryFromOB(row);
-        auto vault = co_await ObjectBoxService::getVault(entry.vaultId().value_or(QString()), appId, false);
+        const QString vaultId = entry.vaultId().value_or(QString());
+        auto known = vaults.constFind(vaultId);
+        if (known == vaults.constEnd()) {
+            std::optional<ObjectBoxService::AnyVault> read = co_await ObjectBoxService::getVault(vaultId, appId, false);
+            known = vaults.insert(vaultId, std::move(read));
+        }
+        const std::optional<ObjectBoxService::AnyVault>& vault = *known;
         if (!vault)
             continue;
         hits.append({*vault, std::move(entry)});
